@@ -1,0 +1,33 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+RUN_TARGET ?= hello
+RUN_BINARY ?= $(BUILD_DIR)/examples/hello/hello
+
+.PHONY: run test test-asan build deps install clean
+
+run: build
+	$(RUN_BINARY)
+
+test: build
+	cd $(BUILD_DIR) && OS2_BACKEND=headless ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DOS2_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && OS2_BACKEND=headless ctest --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	bash scripts/install-deps.sh
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,0 +1,10 @@
+#ifndef OS2PLATFORM_BSEDOS_H
+#define OS2PLATFORM_BSEDOS_H
+
+#include "os2def.h"
+
+OS2_EXTERN_C_BEGIN
+
+OS2_EXTERN_C_END
+
+#endif
