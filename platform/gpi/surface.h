@@ -19,10 +19,10 @@ public:
     Rect bounds() const { return {0, 0, width_, height_}; }
 
     void resize(int32_t width, int32_t height) {
-        width_ = width;
-        height_ = height;
-        pixels_.assign(static_cast<size_t>(width) * height, 0);
-        damage_ = Region(bounds());
+        width_ = std::max(width, 0);
+        height_ = std::max(height, 0);
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+        damaged_.assign(1, bounds());
     }
 
     uint32_t pixel(int32_t x, int32_t y) const {
@@ -39,17 +39,40 @@ public:
         damage(r);
     }
 
-    void damage(const Rect &r) { damage_.unite(r.intersected(bounds())); }
+    // Damage is kept as a short list of rectangles, not as an exact region:
+    // drawing many glyphs must not cost a region union each. A rectangle
+    // inside a known one is dropped; past a handful the list collapses into
+    // its bounding box, which only means uploading a little more.
+    void damage(const Rect &r) {
+        Rect d = r.intersected(bounds());
+        if (d.empty()) return;
+        for (Rect &known : damaged_) {
+            if (known.intersected(d) == d) return;
+            if (d.intersected(known) == known) {
+                known = d;
+                return;
+            }
+        }
+        if (damaged_.size() >= kMaxDamageRects) {
+            Rect all = d;
+            for (const Rect &known : damaged_) all = all.united(known);
+            damaged_.assign(1, all);
+            return;
+        }
+        damaged_.push_back(d);
+    }
     Region takeDamage() {
-        Region d = std::move(damage_);
-        damage_.clear();
+        Region d;
+        for (const Rect &r : damaged_) d.unite(r);
+        damaged_.clear();
         return d;
     }
 
 private:
+    static constexpr size_t kMaxDamageRects = 32;
     int32_t width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
-    Region damage_;
+    std::vector<Rect> damaged_;
 };
 
 }  // namespace os2
