@@ -40,6 +40,10 @@ ULONG PmtReadPixel(LONG x, LONG y);
 /* The desktop as a PNG file. */
 BOOL PmtSavePng(const char *hostPath);
 
+/* Makes DosAllocMem and DosAllocSharedMem fail with ERROR_NOT_ENOUGH_MEMORY
+   from the n-th call after this one on (1: the next call); 0 never fails. */
+void PmtFailAllocationsFrom(ULONG n);
+
 OS2_EXTERN_C_END
 
 #endif

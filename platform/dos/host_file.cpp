@@ -1,0 +1,87 @@
+#include "dos/host_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/xattr.h>
+
+namespace os2::dos {
+namespace {
+
+int result(long rc) { return rc < 0 ? errno : 0; }
+
+}  // namespace
+
+int statFile(const HostFile &file, struct statx &out) {
+    unsigned mask = STATX_BASIC_STATS | STATX_BTIME;
+    if (file.fd >= 0) return result(statx(file.fd, "", AT_EMPTY_PATH, mask, &out));
+    return result(statx(AT_FDCWD, file.path.c_str(), 0, mask, &out));
+}
+
+int xattrSize(const HostFile &file, const std::string &name, size_t &size) {
+    ssize_t n = file.fd >= 0 ? fgetxattr(file.fd, name.c_str(), nullptr, 0) : getxattr(file.path.c_str(), name.c_str(), nullptr, 0);
+    if (n < 0) return errno;
+    size = static_cast<size_t>(n);
+    return 0;
+}
+
+int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value) {
+    // The value may grow between the size query and the read; retry then.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        size_t size = 0;
+        if (int err = xattrSize(file, name, size)) return err;
+        value.resize(size);
+        ssize_t n = file.fd >= 0 ? fgetxattr(file.fd, name.c_str(), value.data(), value.size())
+                                 : getxattr(file.path.c_str(), name.c_str(), value.data(), value.size());
+        if (n >= 0) {
+            value.resize(static_cast<size_t>(n));
+            return 0;
+        }
+        if (errno != ERANGE) return errno;
+    }
+    return ERANGE;
+}
+
+int setXattr(const HostFile &file, const std::string &name, const std::vector<uint8_t> &value) {
+    if (file.fd >= 0) return result(fsetxattr(file.fd, name.c_str(), value.data(), value.size(), 0));
+    return result(setxattr(file.path.c_str(), name.c_str(), value.data(), value.size(), 0));
+}
+
+int removeXattr(const HostFile &file, const std::string &name) {
+    if (file.fd >= 0) return result(fremovexattr(file.fd, name.c_str()));
+    return result(removexattr(file.path.c_str(), name.c_str()));
+}
+
+int listXattrs(const HostFile &file, std::vector<std::string> &names) {
+    names.clear();
+    std::vector<char> buffer;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ssize_t size = file.fd >= 0 ? flistxattr(file.fd, nullptr, 0) : listxattr(file.path.c_str(), nullptr, 0);
+        if (size < 0) return errno;
+        buffer.resize(static_cast<size_t>(size));
+        ssize_t n = file.fd >= 0 ? flistxattr(file.fd, buffer.data(), buffer.size())
+                                 : listxattr(file.path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == ERANGE) continue;
+            return errno;
+        }
+        for (size_t pos = 0; pos < static_cast<size_t>(n);) {
+            std::string name(buffer.data() + pos);
+            pos += name.size() + 1;
+            if (!name.empty()) names.push_back(std::move(name));
+        }
+        return 0;
+    }
+    return ERANGE;
+}
+
+int changeMode(const HostFile &file, mode_t mode) {
+    if (file.fd >= 0) return result(fchmod(file.fd, mode));
+    return result(chmod(file.path.c_str(), mode));
+}
+
+int setTimes(const HostFile &file, const timespec times[2]) {
+    if (file.fd >= 0) return result(futimens(file.fd, times));
+    return result(utimensat(AT_FDCWD, file.path.c_str(), times, 0));
+}
+
+}  // namespace os2::dos

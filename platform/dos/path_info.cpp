@@ -1,0 +1,158 @@
+// DosQueryPathInfo, DosSetPathInfo, DosQueryFileInfo, DosSetFileInfo.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "bsedos.h"
+#include "bseerr.h"
+#include "dos/drive_paths.h"
+#include "dos/ea_store.h"
+#include "dos/file_status.h"
+#include "dos/host_errors.h"
+#include "dos/open_files.h"
+#include "dos/path_errors.h"
+
+namespace os2::dos {
+namespace {
+
+ULONG listBytes(const void *list) {
+    ULONG cb;
+    std::memcpy(&cb, list, sizeof cb);
+    return cb;
+}
+
+APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb) {
+    if (!buf) return ERROR_INVALID_PARAMETER;
+    switch (level) {
+    case FIL_STANDARD: {
+        if (cb < sizeof(FILESTATUS3)) return ERROR_BUFFER_OVERFLOW;
+        FILESTATUS3 status;
+        if (APIRET rc = queryFileStatus(file, name, status)) return rc;
+        std::memcpy(buf, &status, sizeof status);
+        return NO_ERROR;
+    }
+    case FIL_QUERYEASIZE: {
+        if (cb < sizeof(FILESTATUS4)) return ERROR_BUFFER_OVERFLOW;
+        FILESTATUS3 status;
+        ULONG cbList = 0;
+        if (APIRET rc = queryFileStatus(file, name, status)) return rc;
+        if (APIRET rc = queryEaListSize(file, cbList)) return rc;
+        FILESTATUS4 out;
+        std::memcpy(&out, &status, sizeof status);
+        out.cbList = cbList;
+        std::memcpy(buf, &out, sizeof out);
+        return NO_ERROR;
+    }
+    case FIL_QUERYEASFROMLIST: {
+        if (cb < CB_EAOP2_MIN) return ERROR_BUFFER_OVERFLOW;
+        EAOP2 *op = static_cast<EAOP2 *>(buf);
+        if (!op->fpGEA2List || !op->fpFEA2List) return ERROR_INVALID_PARAMETER;
+        std::span<const uint8_t> gea(reinterpret_cast<const uint8_t *>(op->fpGEA2List), listBytes(op->fpGEA2List));
+        std::vector<EaRequest> names;
+        ListCheck check = parseGeaList(gea, names);
+        if (check.error) {
+            op->oError = check.offset;
+            return check.error;
+        }
+        std::vector<EaOutput> values;
+        if (APIRET rc = queryEas(file, names, values)) return rc;
+        size_t room = listBytes(op->fpFEA2List);
+        if (feaListSize(values) > room) return ERROR_BUFFER_OVERFLOW;
+        writeFeaList(std::span<uint8_t>(reinterpret_cast<uint8_t *>(op->fpFEA2List), room), values);
+        return NO_ERROR;
+    }
+    default: return ERROR_INVALID_LEVEL;
+    }
+}
+
+APIRET setInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb) {
+    if (!buf) return ERROR_INVALID_PARAMETER;
+    switch (level) {
+    case FIL_STANDARD: {
+        if (cb < sizeof(FILESTATUS3)) return ERROR_INSUFFICIENT_BUFFER;
+        FILESTATUS3 status;
+        std::memcpy(&status, buf, sizeof status);
+        return setFileStatus(file, name, status);
+    }
+    case FIL_QUERYEASIZE: {
+        if (cb < CB_EAOP2_MIN) return ERROR_INSUFFICIENT_BUFFER;
+        EAOP2 *op = static_cast<EAOP2 *>(buf);
+        if (!op->fpFEA2List) return ERROR_INVALID_PARAMETER;
+        std::span<const uint8_t> fea(reinterpret_cast<const uint8_t *>(op->fpFEA2List), listBytes(op->fpFEA2List));
+        std::vector<EaInput> values;
+        ListCheck check = parseFeaList(fea, values);
+        if (check.error) {
+            op->oError = check.offset;
+            return check.error;
+        }
+        return setEas(file, values);
+    }
+    default: return ERROR_INVALID_LEVEL;
+    }
+}
+
+// The file a path names, checked to exist.
+APIRET existingFile(PCSZ pszPath, ResolvedPath &resolved, struct statx &st) {
+    if (!pszPath) return ERROR_INVALID_PARAMETER;
+    if (APIRET rc = resolveDrivePath(pszPath, resolved)) return rc;
+    if (int err = statFile(HostFile{resolved.hostPath()}, st)) return pathError(resolved, err);
+    return NO_ERROR;
+}
+
+void flushToDisk(const std::string &hostPath) {
+    int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+}  // namespace os2::dos
+
+using namespace os2::dos;
+
+extern "C" APIRET APIENTRY DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf) {
+    if (ulInfoLevel == FIL_QUERYFULLNAME) {
+        if (!pszPathName || !pInfoBuf) return ERROR_INVALID_PARAMETER;
+        ResolvedPath resolved;
+        if (APIRET rc = resolveDrivePath(pszPathName, resolved)) return rc;
+        std::string full = resolved.drivePath();
+        if (full.size() + 1 > cbInfoBuf) return ERROR_BUFFER_OVERFLOW;
+        std::memcpy(pInfoBuf, full.c_str(), full.size() + 1);
+        return NO_ERROR;
+    }
+    ResolvedPath resolved;
+    struct statx st;
+    if (APIRET rc = existingFile(pszPathName, resolved, st)) return rc;
+    return queryInfo(HostFile{resolved.hostPath()}, resolved.name(), ulInfoLevel, pInfoBuf, cbInfoBuf);
+}
+
+extern "C" APIRET APIENTRY DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf,
+                                          ULONG flOptions) {
+    if (flOptions & ~ULONG{DSPI_WRTTHRU}) return ERROR_INVALID_PARAMETER;
+    ResolvedPath resolved;
+    struct statx st;
+    if (APIRET rc = existingFile(pszPathName, resolved, st)) return rc;
+    // The change needs write access, which a deny-write open here refuses.
+    if (APIRET rc = checkSharing(makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, OPEN_ACCESS_WRITEONLY,
+                                 OPEN_SHARE_DENYNONE))
+        return rc;
+    std::string host = resolved.hostPath();
+    APIRET rc = setInfo(HostFile{host}, resolved.name(), ulInfoLevel, pInfoBuf, cbInfoBuf);
+    if (rc == NO_ERROR && (flOptions & DSPI_WRTTHRU) && (S_ISREG(st.stx_mode) || S_ISDIR(st.stx_mode))) flushToDisk(host);
+    return rc;
+}
+
+extern "C" APIRET APIENTRY DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfo, ULONG cbInfoBuf) {
+    OpenFile *file = openFiles().get(hf);
+    if (!file) return ERROR_INVALID_HANDLE;
+    return queryInfo(file->host, file->name, ulInfoLevel, pInfo, cbInfoBuf);
+}
+
+extern "C" APIRET APIENTRY DosSetFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf) {
+    OpenFile *file = openFiles().get(hf);
+    if (!file) return ERROR_INVALID_HANDLE;
+    return setInfo(file->host, file->name, ulInfoLevel, pInfoBuf, cbInfoBuf);
+}
