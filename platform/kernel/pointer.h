@@ -25,5 +25,7 @@ HPOINTER createPointer(PointerImage image);
 const PointerImage *lookupPointer(HPOINTER pointer);
 // System pointers are never destroyed; returns FALSE for them.
 BOOL destroyPointer(HPOINTER pointer);
+// Drops every pointer (the platform is ending).
+void resetPointers();
 
 }  // namespace os2::kernel

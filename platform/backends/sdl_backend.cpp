@@ -1,0 +1,432 @@
+// The SDL2 backend: one resizable host window shows the desktop. Host
+// events become platform input; a small watcher thread only polls the
+// registered file descriptors and wakes the PM thread, which runs their
+// callbacks itself.
+#include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "backends/backend.h"
+#include "kernel/desktop.h"
+#include "kernel/input.h"
+#include "kernel/message_loop.h"
+#include "kernel/system_values.h"
+#include "kernel/wait_set_internal.h"
+#include "os2.h"
+
+namespace os2::backends {
+
+namespace {
+
+using kernel::PointerImage;
+
+// Wakes the PM thread out of SDL_WaitEvent when a registered fd is ready.
+class FdWatcher {
+public:
+    explicit FdWatcher(Uint32 wakeEvent) : wakeEvent_(wakeEvent), control_(eventfd(0, EFD_CLOEXEC)) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~FdWatcher() {
+        stop_ = true;
+        poke();
+        thread_.join();
+        close(control_);
+    }
+    void setFds(std::vector<int> fds) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            fds_ = std::move(fds);
+        }
+        poke();
+    }
+    // The PM thread has run the ready callbacks: watch again.
+    void rearm() { poke(); }
+
+private:
+    void poke() {
+        uint64_t one = 1;
+        if (write(control_, &one, sizeof one) < 0) perror("os2platform: eventfd");
+    }
+    void run() {
+        bool waitingForRearm = false;
+        while (!stop_) {
+            std::vector<pollfd> set{{control_, POLLIN, 0}};
+            if (!waitingForRearm) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                for (int fd : fds_) set.push_back(pollfd{fd, POLLIN, 0});
+            }
+            if (poll(set.data(), set.size(), -1) < 0) continue;
+            if (set[0].revents & POLLIN) {
+                uint64_t n;
+                if (read(control_, &n, sizeof n) < 0) continue;
+                waitingForRearm = false;
+                continue;
+            }
+            SDL_Event ev{};
+            ev.type = wakeEvent_;
+            SDL_PushEvent(&ev);
+            waitingForRearm = true;  // until the PM thread has looked at them
+        }
+    }
+
+    Uint32 wakeEvent_;
+    int control_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<int> fds_;
+    std::thread thread_;
+};
+
+ULONG virtualKeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_BACKSPACE: return VK_BACKSPACE;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_RETURN: return VK_NEWLINE;
+        case SDLK_KP_ENTER: return VK_ENTER;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return VK_CTRL;
+        case SDLK_LALT: return VK_ALT;
+        case SDLK_RALT: return VK_ALTGRAF;
+        case SDLK_PAUSE: return VK_PAUSE;
+        case SDLK_CAPSLOCK: return VK_CAPSLOCK;
+        case SDLK_ESCAPE: return VK_ESC;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_PAGEUP: return VK_PAGEUP;
+        case SDLK_PAGEDOWN: return VK_PAGEDOWN;
+        case SDLK_END: return VK_END;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_PRINTSCREEN: return VK_PRINTSCRN;
+        case SDLK_INSERT: return VK_INSERT;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_SCROLLLOCK: return VK_SCRLLOCK;
+        case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
+        case SDLK_SYSREQ: return VK_SYSRQ;
+        default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VK_F1 + (sym - SDLK_F1);
+    if (sym >= SDLK_F13 && sym <= SDLK_F24) return VK_F13 + (sym - SDLK_F13);
+    return 0;
+}
+
+// PM scan codes of the keys that have no virtual key (the PC keyboard's
+// codes); the others come from kernel::scanCodeOfVirtualKey.
+UCHAR scanCodeOf(SDL_Scancode sc) {
+    static const std::map<SDL_Scancode, UCHAR> table = [] {
+        std::map<SDL_Scancode, UCHAR> t;
+        const UCHAR letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                   0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+        for (int i = 0; i < 26; ++i) t[static_cast<SDL_Scancode>(SDL_SCANCODE_A + i)] = letters[i];
+        for (int i = 0; i < 9; ++i) t[static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)] = static_cast<UCHAR>(0x02 + i);
+        t[SDL_SCANCODE_0] = 0x0B;
+        t[SDL_SCANCODE_MINUS] = 0x0C;
+        t[SDL_SCANCODE_EQUALS] = 0x0D;
+        t[SDL_SCANCODE_LEFTBRACKET] = 0x1A;
+        t[SDL_SCANCODE_RIGHTBRACKET] = 0x1B;
+        t[SDL_SCANCODE_SEMICOLON] = 0x27;
+        t[SDL_SCANCODE_APOSTROPHE] = 0x28;
+        t[SDL_SCANCODE_GRAVE] = 0x29;
+        t[SDL_SCANCODE_BACKSLASH] = 0x2B;
+        t[SDL_SCANCODE_COMMA] = 0x33;
+        t[SDL_SCANCODE_PERIOD] = 0x34;
+        t[SDL_SCANCODE_SLASH] = 0x35;
+        t[SDL_SCANCODE_NONUSBACKSLASH] = 0x56;
+        t[SDL_SCANCODE_KP_MULTIPLY] = 0x37;
+        t[SDL_SCANCODE_KP_MINUS] = 0x4A;
+        t[SDL_SCANCODE_KP_PLUS] = 0x4E;
+        t[SDL_SCANCODE_KP_DIVIDE] = 0x5C;
+        t[SDL_SCANCODE_KP_7] = 0x47;
+        t[SDL_SCANCODE_KP_8] = 0x48;
+        t[SDL_SCANCODE_KP_9] = 0x49;
+        t[SDL_SCANCODE_KP_4] = 0x4B;
+        t[SDL_SCANCODE_KP_5] = 0x4C;
+        t[SDL_SCANCODE_KP_6] = 0x4D;
+        t[SDL_SCANCODE_KP_1] = 0x4F;
+        t[SDL_SCANCODE_KP_2] = 0x50;
+        t[SDL_SCANCODE_KP_3] = 0x51;
+        t[SDL_SCANCODE_KP_0] = 0x52;
+        t[SDL_SCANCODE_KP_PERIOD] = 0x53;
+        t[SDL_SCANCODE_RSHIFT] = 0x36;
+        t[SDL_SCANCODE_RCTRL] = 0x5B;
+        return t;
+    }();
+    auto it = table.find(sc);
+    return it == table.end() ? 0 : it->second;
+}
+
+SDL_SystemCursor hostCursorOf(LONG sptr) {
+    switch (sptr) {
+        case SPTR_TEXT: return SDL_SYSTEM_CURSOR_IBEAM;
+        case SPTR_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
+        case SPTR_SIZENWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case SPTR_SIZENESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+        case SPTR_SIZEWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case SPTR_SIZENS: return SDL_SYSTEM_CURSOR_SIZENS;
+        case SPTR_SIZE:
+        case SPTR_MOVE: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case SPTR_ILLEGAL: return SDL_SYSTEM_CURSOR_NO;
+        default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(int32_t width, int32_t height, SDL_Window *window, Uint32 wakeEvent)
+        : Backend(width, height), window_(window), wakeEvent_(wakeEvent), watcher_(wakeEvent) {
+        SDL_StartTextInput();
+        kernel::observeWaitSet([this] { watcher_.setFds(kernel::waitFds()); });
+        watcher_.setFds(kernel::waitFds());
+    }
+
+    ~SdlBackend() override {
+        kernel::clearWaitSetObservers();
+        for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
+        if (customCursor_) SDL_FreeCursor(customCursor_);
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool isHeadless() const override { return false; }
+
+    void present() override {
+        Region damage = surface().takeDamage();
+        if (damage.empty()) return;
+        SDL_Surface *target = SDL_GetWindowSurface(window_);
+        if (!target) return;
+        const Surface &src = surface();
+        std::vector<SDL_Rect> rects;
+        SDL_LockSurface(target);
+        const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                            target->format->format == SDL_PIXELFORMAT_ARGB8888;
+        for (const Rect &r0 : damage.rects()) {
+            Rect r = r0.intersected(Rect{0, 0, std::min(src.width(), target->w), std::min(src.height(), target->h)});
+            if (r.empty()) continue;
+            for (int32_t y = r.bottom; y < r.top; ++y) {
+                const uint32_t *from = src.row(y) + r.left;
+                auto *to = static_cast<uint8_t *>(target->pixels) + (target->h - 1 - y) * target->pitch;
+                if (direct) {
+                    std::memcpy(reinterpret_cast<uint32_t *>(to) + r.left, from, r.width() * sizeof(uint32_t));
+                } else {
+                    for (int32_t x = 0; x < r.width(); ++x) {
+                        Uint32 p = SDL_MapRGB(target->format, from[x] >> 16, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
+                        std::memcpy(to + (r.left + x) * target->format->BytesPerPixel, &p,
+                                    target->format->BytesPerPixel);
+                    }
+                }
+            }
+            rects.push_back(SDL_Rect{r.left, target->h - r.top, r.width(), r.height()});
+        }
+        SDL_UnlockSurface(target);
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    void pollEvents() override {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) handle(ev);
+    }
+
+    void wait(int timeoutMs) override {
+        watcher_.rearm();
+        SDL_Event ev;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+        if (got) handle(ev);
+    }
+
+    void showPointer(const PointerImage *image) override {
+        if (!image) {
+            SDL_ShowCursor(SDL_DISABLE);
+            return;
+        }
+        SDL_ShowCursor(SDL_ENABLE);
+        if (image->systemId > 0) {
+            SDL_SystemCursor id = hostCursorOf(image->systemId);
+            SDL_Cursor *&cursor = systemCursors_[id];
+            if (!cursor) cursor = SDL_CreateSystemCursor(id);
+            if (cursor) SDL_SetCursor(cursor);
+            return;
+        }
+        // A pointer of the program's own: made from its image, rows flipped.
+        std::vector<uint32_t> pixels(image->argb.size());
+        for (int32_t y = 0; y < image->height; ++y)
+            std::memcpy(&pixels[y * image->width], &image->argb[(image->height - 1 - y) * image->width],
+                        image->width * sizeof(uint32_t));
+        SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image->width, image->height, 32,
+                                                            image->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        SDL_Cursor *cursor =
+            SDL_CreateColorCursor(s, image->hotspot.x, image->height - 1 - image->hotspot.y);
+        SDL_FreeSurface(s);
+        if (!cursor) return;
+        SDL_SetCursor(cursor);
+        if (customCursor_) SDL_FreeCursor(customCursor_);
+        customCursor_ = cursor;
+    }
+
+    void warpPointer(int32_t x, int32_t y) override { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); }
+
+    void alarm(unsigned long type) override {
+        LONG freq = kernel::systemValue(type == WA_ERROR ? SV_ERRORFREQ : type == WA_NOTE ? SV_NOTEFREQ : SV_WARNINGFREQ);
+        LONG ms = kernel::systemValue(type == WA_ERROR     ? SV_ERRORDURATION
+                                      : type == WA_NOTE    ? SV_NOTEDURATION
+                                                           : SV_WARNINGDURATION);
+        if (!openAudio()) {
+            std::fputc('\a', stderr);  // the terminal's bell
+            return;
+        }
+        constexpr int kRate = 22050;
+        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<LONG>(ms, 1) / 1000);
+        for (size_t i = 0; i < wave.size(); ++i)
+            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * freq * static_cast<double>(i) / kRate));
+        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+private:
+    bool openAudio() {
+        if (audio_) return true;
+        if (audioFailed_) return false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = 22050;
+            want.format = AUDIO_S16SYS;
+            want.channels = 1;
+            want.samples = 1024;
+            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        }
+        audioFailed_ = audio_ == 0;
+        return audio_ != 0;
+    }
+
+    int32_t flipY(int32_t y) const { return surface().height() - 1 - y; }
+
+    void handle(const SDL_Event &ev) {
+        if (ev.type == wakeEvent_) return;  // the loop runs the fd callbacks next
+        switch (ev.type) {
+            case SDL_QUIT: kernel::deliverShutdown(); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) kernel::deliverShutdown();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) kernel::resizeDesktop(ev.window.data1, ev.window.data2);
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    surface().damage(surface().bounds());
+                break;
+            case SDL_MOUSEMOTION: kernel::queuePointerMove(ev.motion.x, flipY(ev.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                ULONG button = ev.button.button == SDL_BUTTON_LEFT    ? 1
+                               : ev.button.button == SDL_BUTTON_RIGHT ? 2
+                               : ev.button.button == SDL_BUTTON_MIDDLE ? 3
+                                                                       : 0;
+                if (!button) break;
+                POINTL at = kernel::pointerPosition();
+                if (at.x != ev.button.x || at.y != flipY(ev.button.y))
+                    kernel::queuePointerMove(ev.button.x, flipY(ev.button.y));
+                kernel::queueButton(button, ev.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: key(ev.key); break;
+            case SDL_TEXTINPUT: text(ev.text.text); break;
+            default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent &k) {
+        const bool down = k.type == SDL_KEYDOWN;
+        if (k.keysym.sym == SDLK_APPLICATION || k.keysym.sym == SDLK_MENU) {
+            if (down) kernel::queueContextMenuKey();
+            return;
+        }
+        ULONG vk = virtualKeyOf(k.keysym.sym);
+        UCHAR scan = vk ? kernel::scanCodeOfVirtualKey(vk) : scanCodeOf(k.keysym.scancode);
+        if (k.keysym.scancode == SDL_SCANCODE_RSHIFT || k.keysym.scancode == SDL_SCANCODE_RCTRL)
+            scan = scanCodeOf(k.keysym.scancode);
+        if (!down) {
+            kernel::queueKey(vk, scan, false, false, 0);
+            return;
+        }
+        pendingTextScan_ = 0;
+        suppressedText_ = 0;
+        if (vk) {
+            uint32_t ch = kernel::characterOfVirtualKey(vk);
+            suppressedText_ = ch;  // SDL reports the same character as text too
+            kernel::queueKey(vk, scan, true, k.repeat != 0, ch);
+            return;
+        }
+        // With Ctrl or Alt no text arrives: the key's own character is sent.
+        bool chord = (k.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+        if (chord && k.keysym.sym > 0 && k.keysym.sym < 0x80) {
+            kernel::queueKey(0, scan, true, k.repeat != 0, static_cast<uint32_t>(k.keysym.sym));
+            return;
+        }
+        pendingTextScan_ = scan;
+        pendingRepeat_ = k.repeat != 0;
+    }
+
+    void text(const char *utf8) {
+        std::string_view s(utf8);
+        if (suppressedText_ && s.size() == 1 && static_cast<unsigned char>(s[0]) == suppressedText_) {
+            suppressedText_ = 0;
+            return;
+        }
+        for (size_t i = 0; i < s.size();) {
+            auto lead = static_cast<unsigned char>(s[i]);
+            size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+            len = std::min(len, s.size() - i);
+            uint32_t packed = 0;
+            for (size_t k = 0; k < len; ++k) packed |= static_cast<uint32_t>(static_cast<unsigned char>(s[i + k])) << (8 * k);
+            i += len;
+            kernel::queueKey(0, pendingTextScan_, true, pendingRepeat_, packed);
+            pendingTextScan_ = 0;
+        }
+    }
+
+    SDL_Window *window_;
+    Uint32 wakeEvent_;
+    FdWatcher watcher_;
+    std::map<SDL_SystemCursor, SDL_Cursor *> systemCursors_;
+    SDL_Cursor *customCursor_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    bool audioFailed_ = false;
+    UCHAR pendingTextScan_ = 0;
+    bool pendingRepeat_ = false;
+    uint32_t suppressedText_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window *window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    Uint32 wake = SDL_RegisterEvents(1);
+    if (!window || wake == static_cast<Uint32>(-1)) {
+        std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlBackend>(width, height, window, wake);
+}
+
+}  // namespace os2::backends

@@ -1,0 +1,179 @@
+#include "kernel/desktop.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "gpi/presentation_space.h"
+#include "kernel/clock.h"
+#include "kernel/focus.h"
+#include "kernel/input.h"
+#include "kernel/message_queue.h"
+#include "kernel/paint.h"
+#include "kernel/system_colors.h"
+#include "kernel/system_values.h"
+#include "kernel/timers.h"
+#include "kernel/window_class.h"
+#include "kernel/window_tree.h"
+
+namespace os2::kernel {
+
+namespace {
+
+constexpr int32_t kDefaultWidth = 1024, kDefaultHeight = 768;
+constexpr int32_t kMaxSide = 16384;
+
+std::unique_ptr<backends::Backend> current;
+bool headlessRequested = false;
+int32_t requestedWidth = 0, requestedHeight = 0;
+std::vector<unsigned long> alarms;
+
+MRESULT EXPENTRY desktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_PAINT) {
+        RECTL area;
+        HPS hps = WinBeginPaint(hwnd, 0, &area);
+        WinFillRect(hps, &area, SYSCLR_BACKGROUND);
+        WinEndPaint(hps);
+        return nullptr;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// OS2_DESKTOP=WxH; anything else gives the default size, with a warning.
+void desktopSize(int32_t &width, int32_t &height) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+    const char *spec = std::getenv("OS2_DESKTOP");
+    if (!spec || !*spec) return;
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(spec, "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide) {
+        width = w;
+        height = h;
+        return;
+    }
+    std::fprintf(stderr, "os2platform: OS2_DESKTOP=\"%s\" is not WxH; using %dx%d\n", spec, width, height);
+}
+
+bool wantsHostDisplay() {
+    const char *choice = std::getenv("OS2_BACKEND");
+    if (choice && std::strcmp(choice, "headless") == 0) return false;
+    if (choice && std::strcmp(choice, "sdl") == 0) return true;
+    if (choice && *choice)
+        std::fprintf(stderr, "os2platform: unknown OS2_BACKEND \"%s\"; expected sdl or headless\n", choice);
+    auto set = [](const char *name) {
+        const char *v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+const char *programName() {
+    return program_invocation_short_name ? program_invocation_short_name : "os2platform";
+}
+
+void setUpRootWindows(int32_t width, int32_t height) {
+    Window &desktop = desktopWindow();
+    desktop.className = "#32766";
+    desktop.procedure = desktopProc;
+    desktop.style = WS_VISIBLE | WS_CLIPCHILDREN | WS_SYNCPAINT;
+    desktop.cx = width;
+    desktop.cy = height;
+    desktop.update.clear();
+    Window &object = objectWindow();
+    object.className = "#32767";
+    object.procedure = WinDefWindowProc;
+    object.update.clear();
+}
+
+}  // namespace
+
+Surface &desktopSurface() {
+    static Surface none(0, 0);
+    return current ? current->surface() : none;
+}
+
+void requestHeadless(int32_t width, int32_t height) {
+    headlessRequested = true;
+    requestedWidth = width;
+    requestedHeight = height;
+}
+
+void startDesktop() {
+    if (current) return;
+    int32_t width, height;
+    if (headlessRequested) {
+        width = requestedWidth;
+        height = requestedHeight;
+    } else {
+        desktopSize(width, height);
+        if (wantsHostDisplay()) {
+            current = backends::createSdlBackend(width, height, programName());
+            if (!current) std::fprintf(stderr, "os2platform: no host display; running headless\n");
+        }
+    }
+    if (!current) current = backends::createHeadlessBackend(width, height);
+    // The headless desktop keeps its own time, so runs are repeatable.
+    clock::useTestClock(current->isHeadless());
+    alarms.clear();
+    setUpRootWindows(width, height);
+    Window &desktop = desktopWindow();
+    invalidate(desktop, Region(desktop.rect()), true);
+    flushSyncPaints();
+}
+
+bool desktopRunning() { return current != nullptr; }
+
+void stopDesktop() {
+    if (!current) return;
+    for (MessageQueue *q : allQueues()) destroyQueue(*q);
+    clearWindows();
+    forgetWindowSpaces();
+    gpi::resetPresentationSpaces();
+    clearTimers();
+    resetFocus();
+    resetInput();
+    resetPointers();
+    clearClasses();
+    resetSystemColors();
+    resetSystemValues();
+    current.reset();
+}
+
+backends::Backend &backend() { return *current; }
+
+bool isHeadless() { return !current || current->isHeadless(); }
+
+void resizeDesktop(int32_t width, int32_t height) {
+    Window &desktop = desktopWindow();
+    if (!current || width <= 0 || height <= 0 || (width == desktop.cx && height == desktop.cy)) return;
+    int32_t oldWidth = desktop.cx, oldHeight = desktop.cy;
+    current->surface().resize(width, height);
+    desktop.cx = width;
+    desktop.cy = height;
+    invalidate(desktop, Region(desktop.rect()), true);
+    WinSendMsg(HWND_DESKTOP, WM_SIZE, MPFROM2SHORT(oldWidth, oldHeight), MPFROM2SHORT(width, height));
+    for (HWND h : handlesOf(desktop.children))
+        if (findWindow(h)) WinSendMsg(h, WM_SYSVALUECHANGED, MPFROMLONG(SV_CXSCREEN), MPFROMLONG(SV_CYSCREEN));
+    flushSyncPaints();
+}
+
+const std::vector<unsigned long> &recordedAlarms() { return alarms; }
+
+void recordAlarm(unsigned long type) { alarms.push_back(type); }
+
+}  // namespace os2::kernel
+
+using namespace os2;
+using namespace os2::kernel;
+
+extern "C" BOOL APIENTRY WinAlarm(HWND, ULONG rgfType) {
+    if (rgfType >= WA_CWINALARMS) return FALSE;
+    if (!desktopRunning() || isHeadless()) {
+        recordAlarm(rgfType);
+        return TRUE;
+    }
+    if (systemValue(SV_ALARM)) backend().alarm(rgfType);
+    return TRUE;
+}
