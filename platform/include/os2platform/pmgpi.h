@@ -6,6 +6,7 @@
 #define OS2PLATFORM_PMGPI_H
 
 #include "os2def.h"
+#include "os2res.h"
 
 OS2_EXTERN_C_BEGIN
 
