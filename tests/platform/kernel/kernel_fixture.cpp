@@ -5,7 +5,10 @@ namespace os2test {
 namespace {
 
 MRESULT EXPENTRY recorderProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (!quiet(msg)) log().push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+    // Parameters that point at records are logged as 0: addresses differ per run.
+    bool pointer1 = msg == WM_ADJUSTWINDOWPOS || msg == WM_WINDOWPOSCHANGED;
+    bool pointer2 = msg == WM_CREATE;
+    if (!quiet(msg)) log().push_back(Message{hwnd, msg, pointer1 ? 0 : LONGFROMMP(mp1), pointer2 ? 0 : LONGFROMMP(mp2)});
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
