@@ -93,7 +93,8 @@ void focusChangeAtTopLevel(HWND top, HWND other, bool gainingFocus, ULONG flags)
     if (activeWindow() != top && !(flags & FC_NOSETACTIVE)) {
         if (HWND prev = activeWindow()) deactivate(prev);
         active = top;
-        if (!(flags & FC_NOBRINGTOTOP)) WinSetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+        if (!(flags & FC_NOBRINGTOTOP) && WinQueryWindow(HWND_DESKTOP, QW_TOP) != top)
+            WinSetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
         sendActivate(top, true);
     }
     if (findWindow(gaining)) {

@@ -24,6 +24,7 @@ struct RawInput {
     ULONG button = 0;
     bool down = false;
     bool repeat = false;
+    bool lone = false;  // a release with no other key pressed since the press
     ULONG vk = 0;
     UCHAR scan = 0;
     uint32_t character = 0;
@@ -194,7 +195,7 @@ void cookKey(const RawInput &r) {
         if (r.repeat) flags |= KC_PREVDOWN;
     } else {
         flags |= KC_KEYUP | KC_PREVDOWN;
-        if (lastPressed == std::make_pair(r.vk, r.scan)) flags |= KC_LONEKEY;
+        if (r.lone) flags |= KC_LONEKEY;
     }
     uint32_t ch = r.down ? r.character : 0;
     // A character of three or four UTF-8 bytes fills the whole of mp2.
@@ -263,6 +264,7 @@ void queueKey(ULONG vk, UCHAR scan, bool down, bool repeat, uint32_t character) 
     r.repeat = repeat || (down && wasDown);
     r.character = character;
     r.modifiers = modifierFlags();
+    r.lone = !down && lastPressed == key;
     raw.push_back(r);
     if (!down) {
         trackModifier(vk, false);
