@@ -25,10 +25,10 @@ int xattrSize(const HostFile &file, const std::string &name, size_t &size) {
 }
 
 int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value) {
-    // The value may grow between the size query and the read; retry then.
+    // Most values are small: one call into a buffer of a page first; the
+    // size query only for larger ones, and again if a value grew meanwhile.
+    size_t size = 4096;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        size_t size = 0;
-        if (int err = xattrSize(file, name, size)) return err;
         value.resize(size);
         ssize_t n = file.fd >= 0 ? fgetxattr(file.fd, name.c_str(), value.data(), value.size())
                                  : getxattr(file.path.c_str(), name.c_str(), value.data(), value.size());
@@ -37,6 +37,7 @@ int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t>
             return 0;
         }
         if (errno != ERANGE) return errno;
+        if (int err = xattrSize(file, name, size)) return err;
     }
     return ERANGE;
 }
@@ -53,16 +54,16 @@ int removeXattr(const HostFile &file, const std::string &name) {
 
 int listXattrs(const HostFile &file, std::vector<std::string> &names) {
     names.clear();
-    std::vector<char> buffer;
+    std::vector<char> buffer(4096);
     for (int attempt = 0; attempt < 4; ++attempt) {
-        ssize_t size = file.fd >= 0 ? flistxattr(file.fd, nullptr, 0) : listxattr(file.path.c_str(), nullptr, 0);
-        if (size < 0) return errno;
-        buffer.resize(static_cast<size_t>(size));
         ssize_t n = file.fd >= 0 ? flistxattr(file.fd, buffer.data(), buffer.size())
                                  : listxattr(file.path.c_str(), buffer.data(), buffer.size());
         if (n < 0) {
-            if (errno == ERANGE) continue;
-            return errno;
+            if (errno != ERANGE) return errno;
+            ssize_t size = file.fd >= 0 ? flistxattr(file.fd, nullptr, 0) : listxattr(file.path.c_str(), nullptr, 0);
+            if (size < 0) return errno;
+            buffer.resize(static_cast<size_t>(size) + 1);
+            continue;
         }
         for (size_t pos = 0; pos < static_cast<size_t>(n);) {
             std::string name(buffer.data() + pos);
