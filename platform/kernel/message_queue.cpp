@@ -60,6 +60,8 @@ HMQ APIENTRY WinCreateMsgQueue(HAB hab, LONG) {
         setError(PMERR_INVALID_HAB);
         return 0;
     }
+    // A program that ended its loop and closed the host window may start anew.
+    startDesktop();
     if (MessageQueue *existing = currentQueue()) {
         setError(PMERR_MSG_QUEUE_ALREADY_EXISTS);
         return existing->handle;

@@ -87,6 +87,8 @@ void apply(const Change &c) {
     if ((fl & SWP_HIDE) && w->visibleFlag()) {
         windowHiding(*w);
         w->style &= ~WS_VISIBLE;
+        // Nothing hidden gets painted; showing it again invalidates it whole.
+        validate(*w, Region(w->rect()), true);
     }
     if (fl & SWP_NOREDRAW) return;
 
