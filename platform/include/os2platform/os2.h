@@ -10,5 +10,8 @@
 #include "pmwin.h"
 #include "pmgpi.h"
 #include "pmshl.h"
+#include "pmframe.h"
+#include "pmmenu.h"
+#include "pmdialog.h"
 
 #endif

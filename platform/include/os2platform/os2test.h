@@ -44,6 +44,14 @@ BOOL PmtSavePng(const char *hostPath);
    from the n-th call after this one on (1: the next call); 0 never fails. */
 void PmtFailAllocationsFrom(ULONG n);
 
+/* The newest open message box (WinMessageBox), or 0. */
+HWND PmtFindMessageBox(void);
+/* Its text and title, NUL-terminated and cut to cb bytes. */
+BOOL PmtQueryMessageBoxText(PSZ buf, ULONG cb);
+BOOL PmtQueryMessageBoxTitle(PSZ buf, ULONG cb);
+/* Clicks its button of that MBID_ answer; FALSE when it has none. */
+BOOL PmtPressMessageBoxButton(ULONG mbid);
+
 OS2_EXTERN_C_END
 
 #endif

@@ -1,0 +1,179 @@
+// WC_STATIC: text (with DT_ alignment, word breaks and mnemonics), icons
+// (SS_ICON from resources, SS_SYSICON from the system pointers), bitmaps,
+// group boxes, rectangles and frames.
+#include <cstdlib>
+
+#include "controls/builtin_classes.h"
+#include "controls/look.h"
+#include "controls/mnemonic.h"
+
+namespace os2::controls {
+
+namespace {
+
+constexpr ULONG kTypeMask = 0x003F;
+constexpr ULONG kTextFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_HALFTONE | DT_MNEMONIC | DT_WORDBREAK;
+
+struct StaticRecord {
+    ULONG handle = 0;  // HPOINTER of an icon, HBITMAP of a bitmap
+    bool ownsHandle = false;
+};
+
+StaticRecord *recordFor(HWND hwnd) { return recordOf<StaticRecord>(hwnd, kRecordWord); }
+ULONG type(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & kTypeMask; }
+
+// "#123" in a static's text names a resource or system pointer.
+ULONG resourceId(const std::string &text) {
+    if (text.size() < 2 || text[0] != '#') return 0;
+    return std::strtoul(text.c_str() + 1, nullptr, 10);
+}
+
+void loadHandle(HWND hwnd, StaticRecord &rec, const std::string &text) {
+    const ULONG id = resourceId(text);
+    switch (type(hwnd)) {
+        case SS_ICON:
+            rec.handle = WinLoadPointer(HWND_DESKTOP, 0, id);
+            rec.ownsHandle = rec.handle != 0;
+            break;
+        case SS_SYSICON: rec.handle = WinQuerySysPointer(HWND_DESKTOP, static_cast<LONG>(id), FALSE); break;
+        case SS_BITMAP: {
+            HPS hps = WinGetPS(hwnd);
+            rec.handle = GpiLoadBitmap(hps, 0, id, 0, 0);
+            WinReleasePS(hps);
+            rec.ownsHandle = rec.handle != 0;
+            break;
+        }
+        default: break;
+    }
+}
+
+void releaseHandle(HWND hwnd, StaticRecord &rec) {
+    if (rec.ownsHandle) {
+        if (type(hwnd) == SS_BITMAP)
+            GpiDeleteBitmap(rec.handle);
+        else
+            WinDestroyPointer(rec.handle);
+    }
+    rec = StaticRecord{};
+}
+
+// Lines of text, broken at words when DT_WORDBREAK asks, from the top down.
+void paintText(HWND hwnd, HPS hps, RECTL area) {
+    const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
+    ULONG flags = (style & kTextFlags) | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE);
+    std::string text = windowText(hwnd);
+    if (!(flags & DT_WORDBREAK)) {
+        WinDrawText(hps, -1, text.data(), &area, SYSCLR_WINDOWSTATICTEXT, 0, flags);
+        return;
+    }
+    FONTMETRICS fm{};
+    GpiQueryFontMetrics(hps, sizeof fm, &fm);
+    flags &= ~(DT_VCENTER | DT_BOTTOM);
+    LONG done = 0, total = static_cast<LONG>(text.size());
+    RECTL line = area;
+    while (done < total && line.yTop > area.yBottom) {
+        LONG used = WinDrawText(hps, total - done, text.data() + done, &line, SYSCLR_WINDOWSTATICTEXT, 0, flags);
+        if (used <= 0) break;
+        done += used;
+        line.yTop -= fm.lMaxBaselineExt;
+    }
+}
+
+void paint(HWND hwnd) {
+    RECTL all;
+    HPS hps = WinBeginPaint(hwnd, 0, nullptr);
+    WinQueryWindowRect(hwnd, &all);
+    StaticRecord *rec = recordFor(hwnd);
+    switch (type(hwnd)) {
+        case SS_TEXT:
+            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            paintText(hwnd, hps, all);
+            break;
+        case SS_ICON:
+        case SS_SYSICON:
+            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            if (rec && rec->handle) WinDrawPointer(hps, all.xLeft, all.yBottom, rec->handle, DP_NORMAL);
+            break;
+        case SS_BITMAP:
+            if (rec && rec->handle) {
+                POINTL at{0, 0};
+                WinDrawBitmap(hps, rec->handle, nullptr, &at, 0, 0, DBM_NORMAL);
+            }
+            break;
+        case SS_GROUPBOX: {
+            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            FONTMETRICS fm{};
+            GpiQueryFontMetrics(hps, sizeof fm, &fm);
+            RECTL frame{all.xLeft, all.yBottom, all.xRight, all.yTop - fm.lMaxBaselineExt / 2};
+            drawBevel(hps, frame, Bevel::Sunken, 1);
+            drawBevel(hps, inset(frame, 1, 1), Bevel::Raised, 1);
+            std::string text = windowText(hwnd);
+            RECTL label{all.xLeft + 6, all.yTop - fm.lMaxBaselineExt, all.xRight - 6, all.yTop};
+            RECTL extent = label;
+            WinDrawText(hps, -1, text.data(), &extent, 0, 0, DT_LEFT | DT_TOP | DT_MNEMONIC | DT_QUERYEXTENT);
+            if (!text.empty()) {
+                RECTL gap{extent.xLeft - 2, label.yBottom, extent.xRight + 2, label.yTop};
+                WinFillRect(hps, &gap, SYSCLR_DIALOGBACKGROUND);
+            }
+            WinDrawText(hps, -1, text.data(), &label, SYSCLR_WINDOWSTATICTEXT, 0, DT_LEFT | DT_TOP | DT_MNEMONIC);
+            break;
+        }
+        case SS_FGNDRECT: WinFillRect(hps, &all, SYSCLR_WINDOWFRAME); break;
+        case SS_HALFTONERECT: WinFillRect(hps, &all, SYSCLR_SHADOW); break;
+        case SS_BKGNDRECT: WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND); break;
+        case SS_FGNDFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_WINDOWFRAME, 0, DB_STANDARD); break;
+        case SS_HALFTONEFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_SHADOW, 0, DB_STANDARD); break;
+        case SS_BKGNDFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_DIALOGBACKGROUND, 0, DB_STANDARD); break;
+        default: break;
+    }
+    WinEndPaint(hps);
+}
+
+}  // namespace
+
+MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    StaticRecord *rec = recordFor(hwnd);
+    switch (msg) {
+        case WM_CREATE: {
+            auto *made = new StaticRecord;
+            WinSetWindowPtr(hwnd, kRecordWord, made);
+            auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
+            loadHandle(hwnd, *made, cs && cs->pszText ? cs->pszText : "");
+            if (type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON) {
+                SWP s;
+                WinQueryWindowPos(hwnd, &s);
+                if (s.cx == 0 && s.cy == 0)
+                    WinSetWindowPos(hwnd, 0, 0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXICON),
+                                    WinQuerySysValue(HWND_DESKTOP, SV_CYICON), SWP_SIZE);
+            }
+            return MRFROMLONG(FALSE);
+        }
+        case WM_DESTROY:
+            if (rec) releaseHandle(hwnd, *rec);
+            delete rec;
+            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            return nullptr;
+        case WM_PAINT: paint(hwnd); return nullptr;
+        case SM_SETHANDLE:
+            if (!rec) return nullptr;
+            releaseHandle(hwnd, *rec);
+            rec->handle = LONGFROMMP(mp1);
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return MRFROMLONG(TRUE);
+        case SM_QUERYHANDLE: return MRFROMLONG(rec ? rec->handle : 0);
+        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_STATIC);
+        case WM_MATCHMNEMONIC:
+            if (type(hwnd) != SS_TEXT && type(hwnd) != SS_GROUPBOX) return MRFROMLONG(FALSE);
+            if (type(hwnd) == SS_TEXT && !(WinQueryWindowULong(hwnd, QWL_STYLE) & DT_MNEMONIC)) return MRFROMLONG(FALSE);
+            return MRFROMLONG(matchesMnemonic(windowText(hwnd), SHORT1FROMMP(mp1)));
+        case WM_SETWINDOWPARAMS:
+        case WM_ENABLE: {
+            MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return r;
+        }
+        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace os2::controls

@@ -1,0 +1,26 @@
+// The dialog manager's record of a dialog window and what message boxes
+// and controls need of it.
+#pragma once
+
+#include <vector>
+
+#include "os2.h"
+
+namespace os2::dialogs {
+
+struct DialogRecord {
+    HWND templateDefault = 0;          // the BS_DEFAULT push button of the template
+    std::vector<HWND> disabledOwners;  // enabled again when the dialog ends
+};
+
+DialogRecord *dialogRecord(HWND dialog);
+
+// Makes a frame a dialog: FF_DIALOGBOX, the record, the dialog procedure,
+// then WM_INITDLG and the first focus.
+void attachDialog(HWND frame, PFNWP proc);
+bool initDialog(HWND frame, HWND focus, PVOID createParams);
+
+// Dialog units (from the default dialog font) to pixels.
+POINTL dialogUnitPixels(LONG x, LONG y);
+
+}  // namespace os2::dialogs

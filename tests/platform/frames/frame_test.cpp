@@ -1,0 +1,291 @@
+// Frame windows: formatting of the frame controls, the min/max control as
+// a menu, minimize/maximize/restore, tracking through WinSetWindowPos,
+// closing, and owned frames following their owner.
+#include "platform/frames/desktop_fixture.h"
+
+using namespace pmtest;
+
+namespace {
+
+constexpr char kClient[] = "FrameTestClient";
+std::vector<ULONG> clientMessages;
+
+MRESULT EXPENTRY clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CLOSE) {
+        clientMessages.push_back(msg);
+        return nullptr;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class Frame : public Desktop {
+protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        clientMessages.clear();
+        ASSERT_TRUE(WinRegisterClass(hab, kClient, clientProc, CS_SIZEREDRAW, 0));
+    }
+    // A visible frame of 400 x 300 at (100, 100).
+    HWND make(ULONG flags, HWND *client = nullptr) {
+        HWND c = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kClient, "Test", 0, 0, 1, &c);
+        WinSetWindowPos(frame, HWND_TOP, 100, 100, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+        PmtRunUntilIdle();
+        if (client) *client = c;
+        return frame;
+    }
+    RECTL part(HWND frame, ULONG id) { return rectOf(WinWindowFromID(frame, id)); }
+};
+
+struct FormatCase {
+    const char *name;
+    ULONG flags;
+    ULONG controls;                             // WM_QUERYFRAMECTLCOUNT
+    RECTL sysMenu, titleBar, minMax, client;    // empty: no such control
+};
+
+// Size border 4, dialog border 3, border 1; title row 21; buttons 21 wide.
+const FormatCase kFormats[] = {
+    {"everything", FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER, 4,
+     {4, 275, 25, 296}, {25, 275, 354, 296}, {354, 275, 396, 296}, {4, 4, 396, 275}},
+    {"no system menu", FCF_TITLEBAR | FCF_MINMAX | FCF_SIZEBORDER, 3,
+     {}, {4, 275, 354, 296}, {354, 275, 396, 296}, {4, 4, 396, 275}},
+    {"no buttons", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 3,
+     {3, 276, 24, 297}, {24, 276, 397, 297}, {}, {3, 3, 397, 276}},
+    {"minimize only, close button", FCF_TITLEBAR | FCF_MINBUTTON | FCF_CLOSEBUTTON | FCF_BORDER, 3,
+     {}, {1, 278, 357, 299}, {357, 278, 399, 299}, {1, 1, 399, 278}},
+    {"client alone", FCF_SIZEBORDER, 1, {}, {}, {}, {4, 4, 396, 296}},
+    {"no border", FCF_TITLEBAR, 2, {}, {0, 279, 400, 300}, {}, {0, 0, 400, 279}},
+};
+
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.name; }
+
+class FrameFormat : public Frame, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FrameFormat, PlacesEachControlThatExists) {
+    const FormatCase &c = GetParam();
+    HWND frame = make(c.flags);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(frame, WM_QUERYFRAMECTLCOUNT, nullptr, nullptr)), static_cast<LONG>(c.controls));
+    const RECTL none{};
+    auto check = [&](ULONG id, const RECTL &want) {
+        HWND h = WinWindowFromID(frame, id);
+        if (want == none) {
+            EXPECT_EQ(h, 0u) << "control " << std::hex << id;
+        } else {
+            ASSERT_NE(h, 0u) << "control " << std::hex << id;
+            EXPECT_EQ(rectOf(h), want) << "control " << std::hex << id;
+        }
+    };
+    check(FID_SYSMENU, c.sysMenu);
+    check(FID_TITLEBAR, c.titleBar);
+    check(FID_MINMAX, c.minMax);
+    check(FID_CLIENT, c.client);
+
+    // WinCalcFrameRect goes both ways.
+    RECTL r{100, 100, 500, 400};
+    ASSERT_TRUE(WinCalcFrameRect(frame, &r, TRUE));
+    EXPECT_EQ(r, (RECTL{100 + c.client.xLeft, 100 + c.client.yBottom, 100 + c.client.xRight, 100 + c.client.yTop}));
+    ASSERT_TRUE(WinCalcFrameRect(frame, &r, FALSE));
+    EXPECT_EQ(r, (RECTL{100, 100, 500, 400}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, FrameFormat, ::testing::ValuesIn(kFormats),
+                         [](const auto &info) {
+                             std::string n = info.param.name;
+                             for (char &ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(Frame, MaximizeButtonIsRemovedAndPutBackThroughTheMinMaxMenu) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    HWND minMax = WinWindowFromID(frame, FID_MINMAX);
+    MENUITEM saved{};
+    ASSERT_TRUE(WinSendMsg(minMax, MM_QUERYITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), &saved));
+    EXPECT_EQ(saved.iPosition, 1);
+
+    WinSendMsg(minMax, MM_REMOVEITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), nullptr);
+    WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MINBUTTON), nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(minMax, MM_QUERYITEMCOUNT, nullptr, nullptr)), 1);
+    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{375, 275, 396, 296}));
+    EXPECT_EQ(part(frame, FID_TITLEBAR), (RECTL{25, 275, 375, 296}));
+
+    WinSendMsg(minMax, MM_INSERTITEM, &saved, nullptr);
+    WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MINMAX), nullptr);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(minMax, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), nullptr)), SC_MAXIMIZE);
+    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{354, 275, 396, 296}));
+}
+
+std::vector<SWP> minMaxSeen;
+std::vector<ULONG> styleWhenSeen;
+PFNWP frameDefault = nullptr;
+
+MRESULT EXPENTRY minMaxWatcher(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_MINMAXFRAME) {
+        minMaxSeen.push_back(*static_cast<PSWP>(PVOIDFROMMP(mp1)));
+        styleWhenSeen.push_back(WinQueryWindowULong(hwnd, QWL_STYLE) & (WS_MINIMIZED | WS_MAXIMIZED));
+    }
+    return frameDefault(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Frame, MinMaxFrameComesBeforeEachChangeWithTheNewPosition) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    minMaxSeen.clear();
+    styleWhenSeen.clear();
+    frameDefault = WinSubclassWindow(frame, minMaxWatcher);
+
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    EXPECT_EQ(rectOf(frame), (RECTL{-4, -4, kScreenCx + 4, kScreenCy + 4}));
+    EXPECT_EQ(WinQueryWindowUShort(frame, QWS_CXRESTORE), 400);
+    MENUITEM mi;
+    EXPECT_TRUE(WinSendMsg(WinWindowFromID(frame, FID_MINMAX), MM_QUERYITEM, MPFROM2SHORT(SC_RESTORE, FALSE), &mi));
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(frame, FID_CLIENT)));
+    WinSetWindowPos(frame, 0, 0, 0, 0, 0, SWP_RESTORE);
+    EXPECT_TRUE(WinIsWindowVisible(WinWindowFromID(frame, FID_CLIENT)));
+    EXPECT_EQ(rectOf(frame), (RECTL{100, 100, 500, 400}));
+
+    struct Seen {
+        ULONG change;
+        RECTL to;
+        ULONG styleBefore;
+    };
+    const std::vector<Seen> want = {
+        {SWP_MAXIMIZE, {-4, -4, kScreenCx + 4, kScreenCy + 4}, 0},
+        {SWP_MINIMIZE, {0, 0, 96, 64}, WS_MAXIMIZED},
+        {SWP_RESTORE, {100, 100, 500, 400}, WS_MINIMIZED},
+    };
+    ASSERT_EQ(minMaxSeen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        const SWP &s = minMaxSeen[i];
+        EXPECT_TRUE(s.fl & want[i].change) << i;
+        EXPECT_EQ((RECTL{s.x, s.y, s.x + s.cx, s.y + s.cy}), want[i].to) << i;
+        EXPECT_EQ(styleWhenSeen[i], want[i].styleBefore) << i;
+    }
+}
+
+TEST_F(Frame, MinimizedIconRestoresOnDoubleClick) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    PmtRunUntilIdle();
+    ASSERT_TRUE(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED);
+    EXPECT_EQ(WinQueryWindowUShort(frame, QWS_XMINIMIZE), 0);
+    click(40, 30);
+    click(40, 30);
+    PmtRunUntilIdle();
+    EXPECT_FALSE(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED);
+    EXPECT_EQ(rectOf(frame), (RECTL{100, 100, 500, 400}));
+}
+
+// A frame whose height may not change, as a window outside browse mode.
+std::vector<SWP> adjustSeen;
+MRESULT EXPENTRY fixedHeight(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_ADJUSTWINDOWPOS) {
+        auto *s = static_cast<PSWP>(PVOIDFROMMP(mp1));
+        adjustSeen.push_back(*s);
+        if (s->fl & SWP_SIZE) {
+            SWP now;
+            WinQueryWindowPos(hwnd, &now);
+            if (s->cy != now.cy) s->y = now.y;
+            s->cy = now.cy;
+        }
+    }
+    return frameDefault(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Frame, MouseSizingStepsGoThroughAdjustWindowPos) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    adjustSeen.clear();
+    frameDefault = WinSubclassWindow(frame, fixedHeight);
+    // From the lower right corner of the border, 60 right and 50 down.
+    drag({498, 101}, {558, 51});
+    PmtRunUntilIdle();
+    EXPECT_EQ(rectOf(frame), (RECTL{100, 100, 560, 400}));
+    ASSERT_EQ(adjustSeen.size(), 2u);  // one per pointer step
+    EXPECT_EQ(adjustSeen[0].cx, 430);
+    EXPECT_EQ(adjustSeen[0].cy, 325);
+    EXPECT_EQ(adjustSeen[1].cx, 460);
+    EXPECT_EQ(adjustSeen[1].cy, 350);
+}
+
+LONG minTrackCx = 0;
+MRESULT EXPENTRY minTrack(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    MRESULT r = frameDefault(hwnd, msg, mp1, mp2);
+    if (msg == WM_QUERYTRACKINFO && minTrackCx) static_cast<PTRACKINFO>(PVOIDFROMMP(mp2))->ptlMinTrackSize.x = minTrackCx;
+    return r;
+}
+
+TEST_F(Frame, SizingStopsAtTheMinimumTrackSize) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    frameDefault = WinSubclassWindow(frame, minTrack);
+    TRACKINFO ti{};
+    ASSERT_TRUE(WinSendMsg(frame, WM_QUERYTRACKINFO, MPFROMSHORT(TF_LEFT), &ti));
+    // Border, system menu, two buttons and one title-bar square.
+    EXPECT_EQ(ti.ptlMinTrackSize.x, 8 + 21 + 42 + 21);
+    EXPECT_EQ(ti.ptlMinTrackSize.y, 8 + 21);
+
+    minTrackCx = 0;
+    drag({101, 250}, {480, 250});
+    PmtRunUntilIdle();
+    EXPECT_EQ(rectOf(frame), (RECTL{500 - 92, 100, 500, 400}));
+
+    minTrackCx = 250;
+    drag({409, 250}, {20, 250});
+    drag({20, 250}, {480, 250});
+    PmtRunUntilIdle();
+    EXPECT_EQ(rectOf(frame).xRight - rectOf(frame).xLeft, 250);
+}
+
+TEST_F(Frame, TitleBarDragMovesAndEscapePutsItBack) {
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER);
+    drag({300, 390}, {340, 350});
+    PmtRunUntilIdle();
+    EXPECT_EQ(rectOf(frame), (RECTL{140, 60, 540, 360}));
+
+    PmtPointerMove(300, 350);
+    PmtPointerButton(1, TRUE);
+    PmtPointerMove(200, 200);
+    press(VK_ESC);
+    PmtPointerButton(1, FALSE);
+    PmtRunUntilIdle();
+    EXPECT_EQ(rectOf(frame), (RECTL{140, 60, 540, 360}));
+}
+
+TEST_F(Frame, CloseButtonSystemMenuAndAltF4CloseTheClient) {
+    HWND client = 0;
+    HWND frame = make(FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_CLOSEBUTTON | FCF_SIZEBORDER, &client);
+    RECTL close = part(frame, FID_MINMAX);
+    click(100 + close.xRight - 10, 100 + close.yBottom + 10);
+    PmtRunUntilIdle();
+    EXPECT_EQ(clientMessages, std::vector<ULONG>{WM_CLOSE});
+
+    WinSetFocus(HWND_DESKTOP, client);
+    press(VK_F4, false, true);
+    PmtRunUntilIdle();
+    EXPECT_EQ(clientMessages.size(), 2u);
+
+    // The system menu opens on its button; Close is its last item.
+    RECTL sys = part(frame, FID_SYSMENU);
+    click(100 + sys.xLeft + 5, 100 + sys.yBottom + 5);
+    PmtRunUntilIdle();
+    press(VK_UP);
+    press(VK_ENTER);
+    PmtRunUntilIdle();
+    EXPECT_EQ(clientMessages.size(), 3u);
+}
+
+TEST_F(Frame, OwnedFramesMoveWithTheirOwnerUnlessTheyMayNot) {
+    HWND owner = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
+    HWND follows = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "a", 0, 0, 0, nullptr);
+    flags |= FCF_NOMOVEWITHOWNER;
+    HWND stays = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "b", 0, 0, 0, nullptr);
+    for (HWND h : {follows, stays}) {
+        WinSetOwner(h, owner);
+        WinSetWindowPos(h, 0, 600, 500, 100, 80, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    }
+    WinSetWindowPos(owner, 0, 130, 90, 0, 0, SWP_MOVE);
+    EXPECT_EQ(rectOf(follows), (RECTL{630, 490, 730, 570}));
+    EXPECT_EQ(rectOf(stays), (RECTL{600, 500, 700, 580}));
+}
+
+}  // namespace
