@@ -205,6 +205,12 @@ TEST_F(Attributes, DatesInTwoSecondStepsWithinTheOs2Range) {
         EXPECT_EQ(word(back.ftimeLastWrite), word(s.ftimeLastWrite)) << c.year;
     }
 
+    // Odd seconds show as the even second before them.
+    struct timespec odd[2] = {{localTime(2000, 1, 1, 10, 0, 1), 999999999}, {localTime(2000, 1, 1, 10, 0, 59), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, host("file.txt").c_str(), odd, 0), 0);
+    EXPECT_EQ(word(status("file.txt").ftimeLastAccess), word(ftime(10, 0, 0)));
+    EXPECT_EQ(word(status("file.txt").ftimeLastWrite), word(ftime(10, 0, 58)));
+
     // Outside the range: earlier shows as 1980-01-01 00:00:00, later as the end.
     struct timespec times[2] = {{localTime(1970, 6, 1, 0, 0, 0), 0}, {localTime(2150, 1, 1, 0, 0, 0), 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, host("file.txt").c_str(), times, 0), 0);

@@ -6,6 +6,10 @@
 #include "drive_fixture.h"
 #include "os2.h"
 
+// glibc keeps the LOCPATH list it parses in newlocale for the life of the
+// process; leak checking of sanitizer builds must not count it.
+extern "C" const char *__lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace {
 
 COUNTRYINFO query(APIRET expected = NO_ERROR) {

@@ -76,6 +76,18 @@ TEST_F(SpecialFileSystems, FileSystemWithoutXattrsHasNoEas) {
     EXPECT_EQ(s.attrFile, ULONG{FILE_READONLY | FILE_ARCHIVED});
 }
 
+TEST_F(SpecialFileSystems, ValuesBeyondSixtyFourKilobytesAreNoEas) {
+    std::string why;
+    if (!mountAt("tmpfs", why)) GTEST_SKIP() << why;
+    writeFile("mnt/file.txt", "x");
+    std::vector<uint8_t> big(65536, 'b');  // the most Linux allows, one beyond an EA
+    if (setxattr(host("mnt/file.txt").c_str(), "user.BIG", big.data(), big.size(), 0) != 0)
+        GTEST_SKIP() << "this kernel's tmpfs holds no 65536-byte xattr";
+    APIRET rc = NO_ERROR;
+    queryEas("mnt\\file.txt", {"BIG"}, &rc);
+    EXPECT_EQ(rc, ERROR_EAS_DIDNT_FIT);  // refused, never cut to 16 bits
+}
+
 class FatDrive : public SpecialFileSystems {
     std::string extraDrives() override { return ";F=" + root + "/mnt"; }
 };
