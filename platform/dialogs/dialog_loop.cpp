@@ -77,6 +77,8 @@ BOOL APIENTRY WinDismissDlg(HWND hwndDlg, ULONG usResult) {
     if (wasActive && owner && owner != HWND_DESKTOP && WinIsWindowVisible(owner))
         WinSetActiveWindow(HWND_DESKTOP, topLevelOf(owner));
     WinShowWindow(hwndDlg, FALSE);
+    // Wakes the dialog's loop when it waits for a message.
+    WinPostMsg(hwndDlg, WM_NULL, nullptr, nullptr);
     return TRUE;
 }
 

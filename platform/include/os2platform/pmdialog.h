@@ -94,9 +94,9 @@ BOOL APIENTRY WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOO
 #define BN_PAINT 3
 
 #define WinCheckButton(hwndDlg, usId, usChkstate) \
-    ((USHORT)(ULONG)WinSendDlgItemMsg(hwndDlg, usId, BM_SETCHECK, MPFROMSHORT(usChkstate), (MPARAM)0))
+    ((USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_SETCHECK, MPFROMSHORT(usChkstate), (MPARAM)0))
 #define WinQueryButtonCheckstate(hwndDlg, usId) \
-    ((USHORT)(ULONG)WinSendDlgItemMsg(hwndDlg, usId, BM_QUERYCHECK, (MPARAM)0, (MPARAM)0))
+    ((USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_QUERYCHECK, (MPARAM)0, (MPARAM)0))
 #define WinEnableControl(hwndDlg, id, fEnable) WinEnableWindow(WinWindowFromID(hwndDlg, id), fEnable)
 #define WinIsControlEnabled(hwndDlg, id) ((BOOL)WinIsWindowEnabled(WinWindowFromID(hwndDlg, id)))
 #define WinShowControl(hwndDlg, id, fShow) WinShowWindow(WinWindowFromID(hwndDlg, id), fShow)
