@@ -10,6 +10,7 @@
 #include "pmwin.h"
 #include "pmgpi.h"
 #include "pmshl.h"
+#include "pmctls.h"
 #include "pmframe.h"
 #include "pmmenu.h"
 #include "pmdialog.h"

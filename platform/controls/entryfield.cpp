@@ -1,0 +1,392 @@
+// WC_ENTRYFIELD: the single-line text field. Text is UTF-8; positions are
+// byte offsets and never fall inside a character.
+#include <algorithm>
+#include <cstring>
+
+#include "clipboard/clipboard_text.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+
+namespace os2::controls {
+
+namespace {
+
+constexpr size_t kDefaultLimit = 32;
+
+struct EntryField {
+    HWND hwnd = 0;
+    std::string text;
+    size_t limit = kDefaultLimit;
+    size_t anchor = 0, cursor = 0;  // selection is [min, max) of the two
+    size_t first = 0;               // first visible byte
+    bool changed = false;
+    bool insertMode = true;
+    bool focused = false;
+    bool selecting = false;         // button 1 held after a click
+
+    ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
+    bool readOnly() const { return style() & ES_READONLY; }
+    size_t selMin() const { return std::min(anchor, cursor); }
+    size_t selMax() const { return std::max(anchor, cursor); }
+};
+
+RECTL textArea(const EntryField &ef) {
+    RECTL r;
+    WinQueryWindowRect(ef.hwnd, &r);
+    return shrink(r, (ef.style() & ES_MARGIN) ? 3 : 1);
+}
+
+// What is drawn: the text, or one '*' per character when unreadable.
+std::string shownText(const EntryField &ef) {
+    if (!(ef.style() & ES_UNREADABLE)) return ef.text;
+    std::string stars;
+    for (size_t i = 0; i < ef.text.size(); i = nextChar(ef.text, i)) stars.push_back('*');
+    return stars;
+}
+
+// x of each byte offset of the real text, relative to the text start.
+std::vector<LONG> offsetsX(const EntryField &ef, HPS hps) {
+    std::string shown = shownText(ef);
+    std::vector<LONG> shownX = bytePositions(hps, shown);
+    if (!(ef.style() & ES_UNREADABLE)) return shownX;
+    std::vector<LONG> x(ef.text.size() + 1, 0);
+    size_t star = 0;
+    for (size_t i = 0; i < ef.text.size(); ++star) {
+        const size_t next = nextChar(ef.text, i);
+        for (; i < next; ++i) x[i] = shownX[star];
+    }
+    x[ef.text.size()] = shownX[star];
+    return x;
+}
+
+// x of the text start in window coordinates for the current scroll.
+LONG originX(const EntryField &ef, const std::vector<LONG> &x, const RECTL &area) {
+    const LONG width = area.xRight - area.xLeft, total = x.back();
+    if (total <= width && ef.first == 0) {
+        if (ef.style() & ES_RIGHT) return area.xRight - total;
+        if (ef.style() & ES_CENTER) return area.xLeft + (width - total) / 2;
+    }
+    return area.xLeft - x[ef.first];
+}
+
+void scrollToCursor(EntryField &ef) {
+    MeasurePS m(ef.hwnd);
+    std::vector<LONG> x = offsetsX(ef, m.hps());
+    RECTL area = textArea(ef);
+    const LONG width = std::max<LONG>(1, area.xRight - area.xLeft);
+    ef.first = std::min(ef.first, ef.text.size());
+    if (ef.cursor < ef.first) ef.first = ef.cursor;
+    while (ef.first < ef.cursor && x[ef.cursor] - x[ef.first] > width - 1) ef.first = nextChar(ef.text, ef.first);
+    // Keep as much text visible as fits when the end comes into view.
+    while (ef.first > 0 && x.back() - x[prevChar(ef.text, ef.first)] <= width - 1) ef.first = prevChar(ef.text, ef.first);
+}
+
+void redraw(EntryField &ef) {
+    scrollToCursor(ef);
+    WinInvalidateRect(ef.hwnd, nullptr, FALSE);
+}
+
+void setSelection(EntryField &ef, size_t anchor, size_t cursor) {
+    ef.anchor = charFloor(ef.text, anchor);
+    ef.cursor = charFloor(ef.text, cursor);
+    redraw(ef);
+}
+
+void textChanged(EntryField &ef) {
+    ef.changed = true;
+    redraw(ef);
+    notifyOwner(ef.hwnd, EN_CHANGE);
+}
+
+// Replaces the selection with `insert`, cut to the text limit at a
+// character boundary; EN_OVERFLOW tells the owner when something was cut.
+void replaceSelection(EntryField &ef, std::string_view insert) {
+    const size_t min = ef.selMin(), max = ef.selMax();
+    const size_t room = ef.limit > ef.text.size() - (max - min) ? ef.limit - (ef.text.size() - (max - min)) : 0;
+    if (insert.size() > room) {
+        insert = insert.substr(0, charFloor(insert, room));
+        notifyOwner(ef.hwnd, EN_OVERFLOW);
+    }
+    if (insert.empty() && min == max) return;
+    ef.text.replace(min, max - min, insert);
+    ef.anchor = ef.cursor = min + insert.size();
+    textChanged(ef);
+}
+
+void setText(EntryField &ef, std::string_view text) {
+    ef.text.assign(text.substr(0, charFloor(text, ef.limit)));
+    ef.anchor = ef.cursor = ef.first = 0;
+    textChanged(ef);
+}
+
+void copySelection(const EntryField &ef) {
+    if (ef.selMin() == ef.selMax() || (ef.style() & ES_UNREADABLE)) return;
+    clipboard::putText(std::string_view(ef.text).substr(ef.selMin(), ef.selMax() - ef.selMin()));
+}
+
+void clearSelection(EntryField &ef) {
+    if (!ef.readOnly() && ef.selMin() != ef.selMax()) replaceSelection(ef, {});
+}
+
+void paste(EntryField &ef) {
+    if (ef.readOnly()) return;
+    std::optional<std::string> t = clipboard::text();
+    if (!t) return;
+    // One line only: the field has no line breaks.
+    std::string_view line(*t);
+    line = line.substr(0, line.find_first_of("\r\n"));
+    replaceSelection(ef, line);
+}
+
+size_t offsetAt(const EntryField &ef, LONG mx) {
+    MeasurePS m(ef.hwnd);
+    std::vector<LONG> x = offsetsX(ef, m.hps());
+    const LONG x0 = originX(ef, x, textArea(ef));
+    for (size_t i = 0; i < ef.text.size();) {
+        const size_t next = nextChar(ef.text, i);
+        if (mx < x0 + (x[i] + x[next]) / 2) return i;
+        i = next;
+    }
+    return ef.text.size();
+}
+
+void paint(EntryField &ef) {
+    PaintScope ps(ef.hwnd);
+    HPS hps = ps.hps();
+    RECTL all;
+    WinQueryWindowRect(ef.hwnd, &all);
+    const bool enabled = WinIsWindowEnabled(ef.hwnd);
+    Palette pal = paletteOf(ef.hwnd, SYSCLR_ENTRYFIELD);
+    fillRect(hps, all, pal.back);
+    if (ef.style() & ES_MARGIN) drawEdge(hps, all, false, 2);
+    RECTL area = textArea(ef);
+    std::string shown = shownText(ef);
+    std::vector<LONG> x = offsetsX(ef, hps);
+    const LONG x0 = originX(ef, x, area);
+    FontBox fb = fontBox(hps);
+    const LONG baseline = area.yBottom + (area.yTop - area.yBottom - fb.height) / 2 + fb.descender;
+    GpiIntersectClipRectangle(hps, &area);
+    drawText(hps, x0, baseline, shown, enabled ? pal.fore : pal.disabledFore);
+    if (ef.focused && ef.selMin() != ef.selMax()) {
+        RECTL sel{x0 + x[ef.selMin()], area.yBottom, x0 + x[ef.selMax()], area.yTop};
+        fillRect(hps, sel, pal.hiliteBack);
+        GpiIntersectClipRectangle(hps, &sel);
+        drawText(hps, x0, baseline, shown, pal.hiliteFore);
+    }
+    if (ef.focused) {
+        const LONG cx = x0 + x[ef.cursor];
+        const LONG top = std::min(area.yTop, baseline + fb.height - fb.descender);
+        const LONG bottom = std::max(area.yBottom, baseline - fb.descender);
+        if (ef.insertMode || ef.cursor == ef.text.size()) {
+            fillRect(hps, {cx, bottom, cx + 1, top}, pal.fore);
+        } else {
+            RECTL block{cx, bottom, x0 + x[nextChar(ef.text, ef.cursor)], top};
+            WinInvertRect(hps, &block);
+        }
+    }
+}
+
+void moveCursor(EntryField &ef, size_t to, bool extend) {
+    setSelection(ef, extend ? ef.anchor : to, to);
+}
+
+bool key(EntryField &ef, const KeyStroke &k) {
+    if (k.up()) return false;
+    const std::string_view t = ef.text;
+    const bool hasSel = ef.selMin() != ef.selMax();
+    if (k.virtualKey()) {
+        switch (k.vk) {
+            case VK_LEFT:
+                if (!k.shift() && hasSel && !k.ctrl()) return moveCursor(ef, ef.selMin(), false), true;
+                moveCursor(ef, k.ctrl() ? prevWord(t, ef.cursor) : prevChar(t, ef.cursor), k.shift());
+                return true;
+            case VK_RIGHT:
+                if (!k.shift() && hasSel && !k.ctrl()) return moveCursor(ef, ef.selMax(), false), true;
+                moveCursor(ef, k.ctrl() ? nextWord(t, ef.cursor) : nextChar(t, ef.cursor), k.shift());
+                return true;
+            case VK_HOME: moveCursor(ef, 0, k.shift()); return true;
+            case VK_END: moveCursor(ef, t.size(), k.shift()); return true;
+            case VK_BACKSPACE:
+                if (ef.readOnly()) return true;
+                if (!hasSel) ef.anchor = prevChar(t, ef.cursor);
+                replaceSelection(ef, {});
+                return true;
+            case VK_DELETE:
+                if (k.shift()) {
+                    copySelection(ef);
+                    clearSelection(ef);
+                    return true;
+                }
+                if (ef.readOnly()) return true;
+                if (!hasSel) ef.anchor = nextChar(t, ef.cursor);
+                replaceSelection(ef, {});
+                return true;
+            case VK_INSERT:
+                if (k.ctrl()) copySelection(ef);
+                else if (k.shift()) paste(ef);
+                else {
+                    ef.insertMode = !ef.insertMode;
+                    notifyOwner(ef.hwnd, EN_INSERTMODETOGGLE);
+                    redraw(ef);
+                }
+                return true;
+            default: break;
+        }
+    }
+    if ((k.flags & KC_CHAR) && !k.text.empty() && !k.ctrl() && !k.alt() &&
+        static_cast<unsigned char>(k.text[0]) >= 0x20 && k.text[0] != 0x7F) {
+        if (ef.readOnly()) {
+            WinAlarm(HWND_DESKTOP, WA_WARNING);
+            return true;
+        }
+        if (!ef.insertMode && !hasSel && ef.cursor < t.size()) ef.anchor = nextChar(t, ef.cursor);
+        replaceSelection(ef, k.text);
+        return true;
+    }
+    return false;
+}
+
+MRESULT queryParams(EntryField &ef, WNDPARAMS *p) {
+    if (!p) return MRFROMLONG(FALSE);
+    if ((p->fsStatus & WPM_TEXT) && p->pszText && p->cchText > 0) {
+        size_t n = charFloor(ef.text, std::min<size_t>(ef.text.size(), p->cchText - 1));
+        std::memcpy(p->pszText, ef.text.data(), n);
+        p->pszText[n] = 0;
+    }
+    if (p->fsStatus & WPM_CCHTEXT) p->cchText = static_cast<ULONG>(ef.text.size());
+    if (p->fsStatus & WPM_CBCTLDATA) p->cbCtlData = sizeof(ENTRYFDATA);
+    if ((p->fsStatus & WPM_CTLDATA) && p->pCtlData) {
+        ENTRYFDATA d{sizeof(ENTRYFDATA), static_cast<USHORT>(ef.limit), static_cast<USHORT>(ef.selMin()),
+                     static_cast<USHORT>(ef.selMax())};
+        std::memcpy(p->pCtlData, &d, sizeof d);
+    }
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+    auto ef = std::make_unique<EntryField>();
+    ef->hwnd = hwnd;
+    if (auto *data = static_cast<const ENTRYFDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(ENTRYFDATA)) {
+        ef->limit = data->cchEditLimit;
+        ef->anchor = data->ichMinSel;
+        ef->cursor = data->ichMaxSel;
+    }
+    auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
+    if (cs && cs->pszText) ef->text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef->limit, std::strlen(cs->pszText))));
+    ef->anchor = charFloor(ef->text, ef->anchor);
+    ef->cursor = charFloor(ef->text, ef->cursor);
+    attachState(hwnd, std::move(ef));
+    if (cs && (cs->flStyle & ES_AUTOSIZE)) {
+        MeasurePS m(hwnd);
+        LONG cy = fontBox(m.hps()).height + ((cs->flStyle & ES_MARGIN) ? 6 : 2);
+        WinSetWindowPos(hwnd, 0, 0, 0, cs->cx, cy, SWP_SIZE | SWP_NOADJUST);
+    }
+    return MRFROMLONG(FALSE);
+}
+
+}  // namespace
+
+MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    EntryField *ef = stateOf<EntryField>(hwnd);
+    if (!ef) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    switch (msg) {
+        case WM_DESTROY: destroyState<EntryField>(hwnd); return nullptr;
+        case WM_PAINT: paint(*ef); return nullptr;
+        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
+        case WM_QUERYWINDOWPARAMS: return queryParams(*ef, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));
+        case WM_SETWINDOWPARAMS: {
+            auto *p = static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1));
+            if (!p || !(p->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
+            setText(*ef, std::string_view(p->pszText ? p->pszText : "", p->pszText ? p->cchText : 0));
+            return MRFROMLONG(TRUE);
+        }
+        case WM_SETFOCUS:
+            ef->focused = SHORT1FROMMP(mp2) != 0;
+            if (ef->focused) setSelection(*ef, 0, ef->text.size());
+            else {
+                ef->selecting = false;
+                redraw(*ef);
+            }
+            notifyOwner(hwnd, ef->focused ? EN_SETFOCUS : EN_KILLFOCUS);
+            return nullptr;
+        case WM_ENABLE:
+        case WM_PRESPARAMCHANGED:
+        case WM_SIZE: redraw(*ef); return nullptr;
+        case WM_BUTTON1DOWN: {
+            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
+            if (!ef->focused) WinSetFocus(HWND_DESKTOP, hwnd);
+            size_t at = offsetAt(*ef, mouseX(mp1));
+            moveCursor(*ef, at, mouseKeys(mp2) & KC_SHIFT);
+            ef->selecting = true;
+            WinSetCapture(HWND_DESKTOP, hwnd);
+            return MRFROMLONG(TRUE);
+        }
+        case WM_MOUSEMOVE:
+            if (ef->selecting) moveCursor(*ef, offsetAt(*ef, mouseX(mp1)), true);
+            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1UP:
+            if (ef->selecting) {
+                ef->selecting = false;
+                WinSetCapture(HWND_DESKTOP, 0);
+            }
+            return MRFROMLONG(TRUE);
+        case WM_BUTTON1DBLCLK: {
+            auto [a, b] = wordAt(ef->text, offsetAt(*ef, mouseX(mp1)));
+            setSelection(*ef, a, b);
+            return MRFROMLONG(TRUE);
+        }
+        case WM_CHAR:
+            if (key(*ef, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
+            break;
+        case EM_QUERYCHANGED: {
+            bool was = ef->changed;
+            ef->changed = false;
+            return MRFROMLONG(was);
+        }
+        case EM_QUERYSEL: return MRFROM2SHORT(ef->selMin(), ef->selMax());
+        case EM_SETSEL:
+            setSelection(*ef, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            return MRFROMLONG(TRUE);
+        case EM_SETTEXTLIMIT: {
+            ef->limit = SHORT1FROMMP(mp1);
+            if (ef->text.size() > ef->limit) {
+                ef->text.resize(charFloor(ef->text, ef->limit));
+                ef->anchor = std::min(ef->anchor, ef->text.size());
+                ef->cursor = std::min(ef->cursor, ef->text.size());
+                textChanged(*ef);
+            }
+            return MRFROMLONG(TRUE);
+        }
+        case EM_CUT:
+            copySelection(*ef);
+            clearSelection(*ef);
+            return MRFROMLONG(TRUE);
+        case EM_COPY: copySelection(*ef); return MRFROMLONG(TRUE);
+        case EM_CLEAR: clearSelection(*ef); return MRFROMLONG(TRUE);
+        case EM_PASTE: paste(*ef); return MRFROMLONG(TRUE);
+        case EM_QUERYFIRSTCHAR: return MRFROMSHORT(ef->first);
+        case EM_SETFIRSTCHAR:
+            ef->first = charFloor(ef->text, SHORT1FROMMP(mp1));
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return MRFROMLONG(TRUE);
+        case EM_QUERYREADONLY: return MRFROMLONG(ef->readOnly());
+        case EM_SETREADONLY: {
+            bool was = ef->readOnly();
+            ULONG style = ef->style();
+            WinSetWindowULong(hwnd, QWL_STYLE, SHORT1FROMMP(mp1) ? (style | ES_READONLY) : (style & ~ES_READONLY));
+            return MRFROMLONG(was);
+        }
+        case EM_SETINSERTMODE: {
+            bool was = ef->insertMode;
+            ef->insertMode = SHORT1FROMMP(mp1) != 0;
+            redraw(*ef);
+            return MRFROMLONG(was);
+        }
+        default: break;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace os2::controls

@@ -1,0 +1,270 @@
+// List box: sorted insertion, selection messages and walks, extended
+// selection by mouse and keyboard, LN_ENTER, owner drawing, capacity.
+#include <cstring>
+
+#include "controls_fixture.h"
+
+namespace os2test {
+namespace {
+
+constexpr USHORT kId = 106;
+
+class ListBox : public ControlsTest {
+protected:
+    HWND make(ULONG style = 0, std::initializer_list<const char *> items = {}) {
+        HWND h = control(WC_LISTBOX, "", style, 20, 20, 200, 160, kId);
+        for (const char *i : items) WinSendMsg(h, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(i));
+        takeNotes();
+        return h;
+    }
+    std::string item(HWND h, SHORT i) {
+        char buf[256] = {};
+        WinSendMsg(h, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf), MPFROMP(buf));
+        return buf;
+    }
+    std::vector<SHORT> selection(HWND h) {
+        std::vector<SHORT> out;
+        for (SHORT i = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(h, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr)));
+             i != LIT_NONE; i = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(h, LM_QUERYSELECTION, MPFROMSHORT(i), nullptr))))
+            out.push_back(i);
+        return out;
+    }
+    LONG rowHeight(HWND h) {
+        HPS hps = WinGetPS(h);
+        FONTMETRICS fm{};
+        GpiQueryFontMetrics(hps, sizeof fm, &fm);
+        WinReleasePS(hps);
+        return fm.lMaxBaselineExt;
+    }
+    // y of the middle of row `row` (from the top), in list coordinates.
+    LONG rowY(HWND h, int row) { return 160 - row * rowHeight(h) - rowHeight(h) / 2; }
+    void clickWith(ULONG modifier, HWND h, LONG x, LONG y) {
+        PmtKey(modifier, TRUE);
+        click(h, x, y);
+        PmtKey(modifier, FALSE);
+        PmtRunUntilIdle();
+    }
+};
+
+// The binary search the program runs over a sorted list (findListItem).
+SHORT findListItem(HWND list, const char *text) {
+    SHORT low = 0, high = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr))) - 1;
+    while (low <= high) {
+        SHORT mid = (low + high) / 2;
+        char buf[256];
+        WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(mid, sizeof buf), MPFROMP(buf));
+        int c = strcasecmp(text, buf);
+        if (c < 0) high = mid - 1;
+        else if (c > 0) low = mid + 1;
+        else return mid;
+    }
+    return -(low + 1);
+}
+
+TEST_F(ListBox, SortedInsertionIgnoresCaseAndTheProgramsSearchFindsEveryItem) {
+    HWND lb = make();
+    const char *names[] = {"readme.TXT", ".", "Zeta", "alpha", "BETA", "_under", "config.sys", "Alpha2", "zz", "b"};
+    for (const char *n : names) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_SORTASCENDING), MPFROMP(n));
+    const char *expected[] = {".", "_under", "alpha", "Alpha2", "b", "BETA", "config.sys", "readme.TXT", "Zeta", "zz"};
+    for (SHORT i = 0; i < 10; ++i) EXPECT_EQ(item(lb, i), expected[i]);
+    for (const char *n : names) EXPECT_GE(findListItem(lb, n), 0) << n;
+    EXPECT_EQ(findListItem(lb, "CONFIG.SYS"), 6);
+    EXPECT_EQ(findListItem(lb, "c"), -(6 + 1));  // would go before config.sys
+}
+
+TEST_F(ListBox, InsertPositionsAndDescendingOrder) {
+    HWND lb = make();
+    struct Case {
+        SHORT where;
+        const char *text;
+        SHORT result;
+    } cases[] = {
+        {LIT_END, "m", 0}, {LIT_SORTDESCENDING, "a", 1}, {LIT_SORTDESCENDING, "z", 0},
+        {1, "x", 1},       {LIT_END, "end", 4},          {7, "bad", LIT_ERROR},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(c.where), MPFROMP(c.text)))),
+                  c.result)
+            << c.text;
+    EXPECT_EQ(item(lb, 0), "z");
+    EXPECT_EQ(item(lb, 1), "x");
+    EXPECT_EQ(item(lb, 2), "m");
+    EXPECT_EQ(item(lb, 3), "a");
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(4), nullptr)), 3);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_DELETEITEM, MPFROMSHORT(0), nullptr)), 4);
+    EXPECT_EQ(item(lb, 0), "x");
+    EXPECT_TRUE(WinSendMsg(lb, LM_SETITEMTEXT, MPFROMSHORT(0), MPFROMP("y")));
+    EXPECT_EQ(item(lb, 0), "y");
+    WinSendMsg(lb, LM_SETITEMHANDLE, MPFROMSHORT(1), MPFROMLONG(0xCAFE));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(lb, LM_QUERYITEMHANDLE, MPFROMSHORT(1), nullptr)), 0xCAFEu);
+    WinSendMsg(lb, LM_DELETEALL, nullptr, nullptr);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYITEMCOUNT, nullptr, nullptr)), 0);
+}
+
+TEST_F(ListBox, HoldsAtMost32767ItemsAndFailsCleanlyBeyond) {
+    HWND lb = make();
+    for (int i = 0; i < 32767; ++i) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("y")))),
+              LIT_MEMERROR);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYITEMCOUNT, nullptr, nullptr)), 32767);
+    EXPECT_EQ(item(lb, 32766), "x");
+}
+
+TEST_F(ListBox, ProgramSelectionNotifiesAndQuerySelectionWalks) {
+    HWND lb = make(LS_MULTIPLESEL, {"a", "b", "c", "d", "e", "f"});
+    for (SHORT i : {4, 1, 2}) WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+    EXPECT_EQ(takeNotes(), (std::vector<Note>(3, Note{kId, LN_SELECT})));
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{1, 2, 4}));
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYSELECTION, MPFROMSHORT(LIT_CURSOR), nullptr))), 2);
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(FALSE));
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{1, 4}));
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), MPFROMSHORT(FALSE));
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{});
+}
+
+TEST_F(ListBox, SingleSelectionReplacesAndScrollsIntoView) {
+    HWND lb = make();
+    for (int i = 0; i < 100; ++i) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("item"));
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(3), MPFROMSHORT(TRUE));
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(80), MPFROMSHORT(TRUE));
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{80});
+    SHORT top = static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYTOPINDEX, nullptr, nullptr)));
+    EXPECT_LE(top, 80);
+    EXPECT_GT(top + 160 / rowHeight(lb), 80);
+    EXPECT_TRUE(WinSendMsg(lb, LM_SETTOPINDEX, MPFROMSHORT(10), nullptr));
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYTOPINDEX, nullptr, nullptr)), 10);
+}
+
+TEST_F(ListBox, ClickRowFollowsTheWindowHeightAndFontHeight) {
+    HWND lb = make();
+    for (int i = 0; i < 30; ++i) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("row"));
+    WinSendMsg(lb, LM_SETTOPINDEX, MPFROMSHORT(2), nullptr);
+    const LONG h = rowHeight(lb);
+    // The program's own row formula: (height - y) / fontHeight + top.
+    for (LONG y : std::vector<LONG>{159, 160 - h, 160 - h - 1, 160 - 2 * h, 160 - 3 * h + 1}) {
+        click(lb, 50, y);
+        EXPECT_EQ(selection(lb), std::vector<SHORT>{static_cast<SHORT>((160 - y) / h + 2)}) << y;
+    }
+}
+
+TEST_F(ListBox, ExtendedSelectionWithCtrlAndShift) {
+    HWND lb = make(LS_EXTENDEDSEL, {"a", "b", "c", "d", "e", "f", "g"});
+    click(lb, 50, rowY(lb, 1));
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{1});
+    clickWith(VK_CTRL, lb, 50, rowY(lb, 3));
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{1, 3}));
+    clickWith(VK_CTRL, lb, 50, rowY(lb, 1));  // toggles off
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{3}));
+    clickWith(VK_SHIFT, lb, 50, rowY(lb, 5));  // from the anchor (1) to 5
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{1, 2, 3, 4, 5}));
+    pressWith(VK_SHIFT, VK_DOWN);
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{1, 2, 3, 4, 5, 6}));
+    click(lb, 50, rowY(lb, 2));  // a plain click selects one
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{2});
+    pressWith(VK_CTRL, VK_DOWN);  // moves the cursor only
+    press(VK_SPACE);              // Space selects the cursor's item alone
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{3});
+    // Dragging selects a range.
+    POINTL a{50, rowY(lb, 0)}, b{50, rowY(lb, 2)};
+    WinMapWindowPoints(lb, HWND_DESKTOP, &a, 1);
+    WinMapWindowPoints(lb, HWND_DESKTOP, &b, 1);
+    PmtPointerMove(a.x, a.y);
+    PmtPointerButton(1, TRUE);
+    PmtRunUntilIdle();
+    PmtPointerMove(b.x, b.y);
+    PmtRunUntilIdle();
+    PmtPointerButton(1, FALSE);
+    PmtRunUntilIdle();
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{0, 1, 2}));
+}
+
+TEST_F(ListBox, EnterOnDoubleClickAndEnterKey) {
+    HWND lb = make(0, {"one", "two", "three"});
+    click(lb, 50, rowY(lb, 1), true);
+    std::vector<Note> notes = takeNotes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), (Note{kId, LN_ENTER}));
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{1});
+    press(VK_ENTER);
+    EXPECT_EQ(takeNotes(), (std::vector<Note>{{kId, LN_ENTER}}));
+}
+
+TEST_F(ListBox, KeyboardNavigationAndFirstLetter) {
+    HWND lb = make(0, {"apple", "banana", "blueberry", "cherry", "date"});
+    WinSetFocus(HWND_DESKTOP, lb);
+    takeNotes();
+    struct Step {
+        ULONG vk;
+        const char *typed;
+        SHORT selected;
+    } steps[] = {{VK_DOWN, nullptr, 0}, {VK_DOWN, nullptr, 1}, {VK_END, nullptr, 4}, {VK_HOME, nullptr, 0},
+                 {0, "b", 1},           {0, "b", 2},           {0, "B", 1},          {VK_PAGEDOWN, nullptr, 4}};
+    for (const Step &s : steps) {
+        if (s.vk) press(s.vk);
+        else {
+            PmtType(s.typed);
+            PmtRunUntilIdle();
+        }
+        EXPECT_EQ(selection(lb), std::vector<SHORT>{s.selected});
+    }
+    WinSetFocus(HWND_DESKTOP, owner);
+    std::vector<Note> notes = takeNotes();
+    EXPECT_EQ(notes.back(), (Note{kId, LN_KILLFOCUS}));
+}
+
+TEST_F(ListBox, SearchString) {
+    HWND lb = make(0, {"Alpha", "beta", "alphabet", "gamma"});
+    struct Case {
+        USHORT flags;
+        SHORT start;
+        const char *text;
+        SHORT found;
+    } cases[] = {
+        {0, LIT_FIRST, "BETA", 1},          {LSS_CASESENSITIVE, LIT_FIRST, "BETA", LIT_NONE},
+        {LSS_PREFIX, LIT_FIRST, "alp", 0}, {LSS_PREFIX, 0, "alp", 2},
+        {LSS_SUBSTRING, LIT_FIRST, "mm", 3}, {LSS_PREFIX, 2, "alp", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(
+                      WinSendMsg(lb, LM_SEARCHSTRING, MPFROM2SHORT(c.flags, c.start), MPFROMP(c.text)))),
+                  c.found)
+            << c.text << " " << c.flags;
+}
+
+TEST_F(ListBox, OwnerDrawnItemsWithTheOwnersHighlight) {
+    hooks().measureItem = 20;
+    int drawn = 0;
+    hooks().drawItem = [&](MPARAM, MPARAM mp2) {
+        auto *oi = static_cast<POWNERITEM>(PVOIDFROMMP(mp2));
+        ++drawn;
+        RECTL r = oi->rclItem;
+        GpiCreateLogColorTable(oi->hps, 0, LCOLF_RGB, 0, 0, nullptr);
+        WinFillRect(oi->hps, &r, oi->fsState ? 0x00FF00 : 0xFFFFFF);
+        if (oi->idItem == 1) oi->fsState = oi->fsStateOld = FALSE;  // item 1: the owner's highlight only
+        return MRFROMLONG(TRUE);
+    };
+    HWND lb = make(LS_OWNERDRAW | LS_MULTIPLESEL);
+    for (int i = 0; i < 500; ++i) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("x"));
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+    drawn = 0;
+    WinInvalidateRect(lb, nullptr, FALSE);
+    // Item 0 left its state: the list inverts the owner's green; item 1 stays green.
+    EXPECT_EQ(pixel(lb, 50, 160 - 10), 0xFF00FFu);
+    EXPECT_EQ(pixel(lb, 50, 160 - 30), 0x00FF00u);
+    EXPECT_EQ(pixel(lb, 50, 160 - 50), 0xFFFFFFu);
+    // Only the rows that can be seen are drawn.
+    EXPECT_LE(drawn, 160 / 20 + 1);
+}
+
+TEST_F(ListBox, LookAndDisabledText) {
+    HWND lb = make(0, {"first"});
+    EXPECT_EQ(pixel(lb, 150, 20), 0xFFFFCCu);  // list background
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    EXPECT_EQ(pixel(lb, 150, 160 - rowHeight(lb) / 2), 0x000080u);  // highlighted row
+    LONG sbWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
+    EXPECT_NE(pixel(lb, 200 - sbWidth / 2, 80), 0xFFFFCCu);  // the scroll bar
+}
+
+}  // namespace
+}  // namespace os2test
