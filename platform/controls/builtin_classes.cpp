@@ -10,7 +10,8 @@ void registerBuiltinClasses() {
         ULONG bytes;
     };
     static const Entry kClasses[] = {
-        {WC_FRAME, frameProc, CS_FRAME | CS_MOVENOTIFY | CS_CLIPSIBLINGS | CS_SAVEBITS | CS_PUBLIC, kFrameDataBytes},
+        {WC_FRAME, frameProc, CS_FRAME | CS_MOVENOTIFY | CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_SAVEBITS | CS_SYNCPAINT | CS_PUBLIC,
+         kFrameDataBytes},
         {WC_TITLEBAR, titleBarProc, CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
         {WC_MENU, menuProc, CS_CLIPSIBLINGS | CS_SYNCPAINT | CS_SAVEBITS | CS_PUBLIC, kControlDataBytes},
         {WC_BUTTON, buttonProc, CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
