@@ -413,6 +413,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title) {
+    // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone; SDL_QUIT
+    // then only means a signal, so one close is one shut-down.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;

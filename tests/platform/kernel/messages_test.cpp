@@ -21,7 +21,8 @@ MRESULT EXPENTRY reentrantProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-TEST_F(Messages, SentRunsAtOnceAndNestsWhilePostedWaitsForTheLoop) {
+// Sent messages run at once and nest; posted ones wait for the loop.
+TEST_F(Messages, SentBeforePosted) {
     ASSERT_TRUE(WinRegisterClass(hab, "Reentrant", reentrantProc, 0, 0));
     HWND w = WinCreateWindow(HWND_OBJECT, "Reentrant", "", 0, 0, 0, 0, 0, 0, HWND_TOP, 1, nullptr, nullptr);
     log().clear();
