@@ -1,5 +1,7 @@
 #include "controls/builtin_classes.h"
 
+#include "controls/control_classes.h"
+
 namespace os2::controls {
 
 void registerBuiltinClasses() {
@@ -22,6 +24,8 @@ void registerBuiltinClasses() {
         CLASSINFO info;
         if (!WinQueryClassInfo(hab, e.name, &info)) WinRegisterClass(hab, e.name, e.proc, e.style, e.bytes);
     }
+    // Dialog templates use the other standard controls as well.
+    registerControlClasses();
 }
 
 }  // namespace os2::controls

@@ -1,5 +1,6 @@
 // The platform's public window classes (WC_FRAME, WC_TITLEBAR, WC_MENU,
-// WC_BUTTON, WC_STATIC), registered once per desktop.
+// WC_BUTTON, WC_STATIC, and through registerControlClasses the other
+// standard controls), registered once per desktop.
 #pragma once
 
 #include "os2.h"

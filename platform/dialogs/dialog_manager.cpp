@@ -82,7 +82,7 @@ HWND createFromTemplate(HWND parent, HWND owner, PFNWP proc, const os2res::Dialo
     std::vector<os2res::PresParam> framePP(t.presParams.begin(), t.presParams.end());
     if (!hasFont(t.presParams)) framePP.push_back({PP_FONTNAMESIZE, 0, kDialogFont});
     std::vector<ULONG> pp = presParamBlock(framePP);
-    FRAMECDATA data{sizeof(FRAMECDATA), t.frameFlags & ~FCF_MENU, 0, static_cast<USHORT>(t.id)};
+    FRAMECDATA data{sizeof(FRAMECDATA), static_cast<ULONG>(t.frameFlags & ~FCF_MENU), 0, static_cast<USHORT>(t.id)};
     HWND frame = WinCreateWindow(parent, WC_FRAME, t.title, style, pos.x, pos.y, size.x, size.y, owner, HWND_TOP,
                                  t.id, &data, pp.data());
     if (!frame) return 0;
