@@ -56,6 +56,24 @@ struct Source {
 void blit(PresentationSpace &target, const Source *source, Rect to, Rect from, uint8_t rop, bool halftone = false) {
     if (!target.surface || to.empty()) return;
     Painter painter(*target.surface, target.clip);
+    if (source && rop == ROP_SRCCOPY && !halftone && to.width() == from.width() && to.height() == from.height()) {
+        // A plain copy: row by row, inside the source's own bounds.
+        const int32_t dx = target.origin.x - source->origin.x + to.left - from.left;
+        const int32_t dy = target.origin.y - source->origin.y + to.bottom - from.bottom;
+        Rect readable = source->surface->bounds().offset(dx, dy);
+        painter.forEachRow(to.offset(target.origin.x, target.origin.y), [&](int32_t y, int32_t x0, int32_t x1, uint32_t *row) {
+            int32_t a = x0, b = x1;
+            if (y < readable.bottom || y >= readable.top) {
+                std::fill(row + a, row + b, 0u);
+                return;
+            }
+            a = std::max(a, readable.left), b = std::min(b, readable.right);
+            std::fill(row + x0, row + std::max(x0, a), 0u);
+            std::fill(row + std::min(x1, std::max(a, b)), row + x1, 0u);
+            if (a < b) std::memcpy(row + a, source->surface->row(y - dy) + (a - dx), static_cast<size_t>(b - a) * 4);
+        });
+        return;
+    }
     Brush pattern = areaBrush(target);
     Rect device = to.offset(target.origin.x, target.origin.y);
     painter.forEachPixel(device, [&](int32_t x, int32_t y, uint32_t &pixel) {

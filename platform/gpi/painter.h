@@ -66,6 +66,17 @@ public:
         }
     }
 
+    // Calls `f(y, x0, x1, row)` for each clipped run of `r` (x1 excluded).
+    template <typename F>
+    void forEachRow(const Rect &r, F &&f) {
+        for (const Rect &c : clip_.rects()) {
+            Rect a = r.intersected(c).intersected(surface_.bounds());
+            if (a.empty()) continue;
+            for (int32_t y = a.bottom; y < a.top; ++y) f(y, a.left, a.right, surface_.row(y));
+            touch(a);
+        }
+    }
+
 private:
     void touch(const Rect &r) { touched_ = touched_.united(r); }
 

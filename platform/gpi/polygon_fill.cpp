@@ -89,9 +89,22 @@ std::vector<Span> polygonSpans(std::span<const std::vector<POINTL>> figures, Fil
     }
 
     if (includeBoundary) {
+        // Boundary pixels go in as runs along a row, not one by one.
         for (const Edge &e : edges) {
             POINTL a{static_cast<LONG>(e.x0), static_cast<LONG>(e.y0)}, b{static_cast<LONG>(e.x1), static_cast<LONG>(e.y1)};
-            forEachLinePixel(a, b, limit, [&](int64_t, int32_t x, int32_t y) { add(y, x, x); });
+            bool open = false;
+            int32_t runY = 0, runX0 = 0, runX1 = 0;
+            forEachLinePixel(a, b, limit, [&](int64_t, int32_t x, int32_t y) {
+                if (open && y == runY && (x == runX1 + 1 || x == runX0 - 1)) {
+                    runX0 = std::min(runX0, x);
+                    runX1 = std::max(runX1, x);
+                    return;
+                }
+                if (open) add(runY, runX0, runX1);
+                open = true;
+                runY = y, runX0 = x, runX1 = x;
+            });
+            if (open) add(runY, runX0, runX1);
         }
     }
 
