@@ -12,6 +12,7 @@ void registerControlClasses() {
     };
     static const Entry kClasses[] = {
         {WC_ENTRYFIELD, entryFieldProc, CS_SIZEREDRAW | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC},
+        {WC_MLE, mleProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC},
         {WC_LISTBOX, listBoxProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC},
         {WC_SCROLLBAR, scrollBarProc, CS_SIZEREDRAW | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC},
     };
