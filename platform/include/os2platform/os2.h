@@ -14,5 +14,6 @@
 #include "pmframe.h"
 #include "pmmenu.h"
 #include "pmdialog.h"
+#include "pmhelp.h"
 
 #endif
