@@ -288,4 +288,53 @@ TEST_F(Frame, OwnedFramesMoveWithTheirOwnerUnlessTheyMayNot) {
     EXPECT_EQ(rectOf(stays), (RECTL{600, 500, 700, 580}));
 }
 
+TEST_F(Frame, ActivationHilitesTheTitleBar) {
+    HWND a = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    HWND b = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    WinSetWindowPos(b, HWND_TOP, 600, 300, 300, 200, SWP_MOVE | SWP_SIZE);
+    auto lit = [](HWND f) { return WinSendMsg(WinWindowFromID(f, FID_TITLEBAR), TBM_QUERYHILITE, nullptr, nullptr) != nullptr; };
+    WinSetActiveWindow(HWND_DESKTOP, b);
+    EXPECT_TRUE(lit(b));
+    EXPECT_FALSE(lit(a));
+    EXPECT_TRUE(WinQueryWindowUShort(b, QWS_FLAGS) & FF_ACTIVE);
+    click(200, 200);  // a's client
+    PmtRunUntilIdle();
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+    EXPECT_TRUE(lit(a));
+    EXPECT_FALSE(lit(b));
+    EXPECT_FALSE(WinQueryWindowUShort(b, QWS_FLAGS) & FF_ACTIVE);
+}
+
+TEST_F(Frame, TheBorderShowsSizingPointers) {
+    make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    const struct {
+        LONG x, y, pointer;
+    } cases[] = {{498, 250, SPTR_SIZEWE}, {300, 101, SPTR_SIZENS}, {498, 101, SPTR_SIZENWSE},
+                 {101, 101, SPTR_SIZENESW}, {101, 398, SPTR_SIZENWSE}, {300, 250, SPTR_ARROW}};
+    for (auto c : cases) {
+        PmtPointerMove(c.x, c.y);
+        PmtRunUntilIdle();
+        EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), WinQuerySysPointer(HWND_DESKTOP, c.pointer, FALSE)) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Frame, ShellPositionCascadesNewWindows) {
+    SWP first, second;
+    ASSERT_TRUE(WinQueryTaskSizePos(hab, 0, &first));
+    ASSERT_TRUE(WinQueryTaskSizePos(hab, 0, &second));
+    EXPECT_EQ(second.x - first.x, 24);
+    EXPECT_EQ(second.y - first.y, -24);
+    EXPECT_EQ(second.cx, first.cx);
+    EXPECT_LE(first.x + first.cx, kScreenCx);
+    EXPECT_LE(first.y + first.cy, kScreenCy);
+    ULONG flags = FCF_STANDARD & ~(FCF_MENU | FCF_ACCELTABLE | FCF_ICON);
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, kClient, "Shell", 0, 0, 0, nullptr);
+    SWP s;
+    WinQueryWindowPos(frame, &s);
+    EXPECT_EQ(s.cx, first.cx);
+    EXPECT_EQ(s.x, second.x + 24);
+    EXPECT_TRUE(WinIsWindowVisible(frame));
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frame);
+}
+
 }  // namespace
