@@ -28,6 +28,7 @@ struct ListBox {
     LONG widest = 0;       // widest item text (LS_HORZSCROLL only)
     bool focused = false;
     bool tracking = false;
+    bool scrollBarsStale = false;  // brought up to date by the next paint
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
     bool multiple() const { return style() & (LS_MULTIPLESEL | LS_EXTENDEDSEL); }
@@ -104,6 +105,14 @@ void updateScrollBars(ListBox &lb) {
         WinSendMsg(lb.hscroll, SBM_SETSCROLLBAR, MPFROMSHORT(lb.xOffset), MPFROM2SHORT(0, room));
         WinSendMsg(lb.hscroll, SBM_SETTHUMBSIZE, MPFROM2SHORT(a.xRight - a.xLeft, lb.widest + 4), nullptr);
     }
+}
+
+// Many insertions in a row touch the scroll bars once, at the next paint.
+void scrollBarsLater(ListBox &lb) {
+    if (lb.scrollBarsStale) return;
+    lb.scrollBarsStale = true;
+    RECTL corner{0, 0, 1, 1};
+    WinInvalidateRect(lb.hwnd, &corner, FALSE);
 }
 
 void layoutScrollBars(ListBox &lb) {
@@ -239,7 +248,7 @@ MRESULT insertItem(ListBox &lb, SHORT where, const char *text) {
     if (lb.cursor >= index) ++lb.cursor;
     if (lb.anchor >= index) ++lb.anchor;
     if (index <= lb.top + visibleRows(lb)) invalidateAll(lb);
-    updateScrollBars(lb);
+    scrollBarsLater(lb);
     return MRFROMSHORT(index);
 }
 
@@ -293,6 +302,10 @@ LONG searchString(ListBox &lb, USHORT flags, SHORT start, const char *text) {
 }
 
 void paint(ListBox &lb) {
+    if (lb.scrollBarsStale) {
+        lb.scrollBarsStale = false;
+        updateScrollBars(lb);
+    }
     PaintScope ps(lb.hwnd);
     HPS hps = ps.hps();
     RECTL area = rowArea(lb);
