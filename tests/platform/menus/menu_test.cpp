@@ -39,6 +39,7 @@ MRESULT EXPENTRY ownerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_COMMAND: ownerSaw.push_back({msg, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2)}); return nullptr;
         case WM_INITMENU:
+        case WM_MENUSELECT:
         case WM_MENUEND: ownerSaw.push_back({msg, SHORT1FROMMP(mp1), 0}); return nullptr;
         default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
@@ -212,6 +213,34 @@ TEST_F(Menu, DisabledItemsDoNothing) {
     PmtRunUntilIdle();
     EXPECT_TRUE(WinIsWindowVisible(submenu(kFile)));
     EXPECT_TRUE(commands().empty());
+    press(VK_ESC);
+    PmtRunUntilIdle();
+}
+
+TEST_F(Menu, TheOwnerSeesTheWholeConversation) {
+    WinPopupMenu(HWND_DESKTOP, owner, submenu(kFile), 200, 200, 0, PU_KEYBOARD);
+    press(VK_DOWN);   // Select
+    press(VK_ENTER);  // opens it on its first item
+    press(VK_ENTER);  // Browse
+    PmtRunUntilIdle();
+    EXPECT_EQ(ownerSaw, (std::vector<Message>{{WM_INITMENU, kFile, 0},
+                                              {WM_MENUSELECT, kSelect, 0},
+                                              {WM_INITMENU, kSelect, 0},
+                                              {WM_MENUSELECT, kBrowse, 0},
+                                              {WM_MENUEND, kFile, 0},
+                                              {WM_COMMAND, kBrowse, CMDSRC_MENU}}));
+}
+
+TEST_F(Menu, PositionOnItemPutsTheItemUnderThePoint) {
+    HWND file = submenu(kFile);
+    WinPopupMenu(HWND_DESKTOP, owner, file, 400, 300, kExit, PU_POSITIONONITEM | PU_SELECTITEM | PU_KEYBOARD);
+    RECTL item{};
+    WinSendMsg(file, MM_QUERYITEMRECT, MPFROM2SHORT(kExit, FALSE), &item);
+    RECTL at = rectOf(file);
+    EXPECT_LE(at.yBottom + item.yBottom, 300);
+    EXPECT_GT(at.yBottom + item.yTop, 300);
+    EXPECT_LE(at.xLeft + item.xLeft, 400);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(file, MM_QUERYSELITEMID, nullptr, nullptr)), kExit);
     press(VK_ESC);
     PmtRunUntilIdle();
 }
