@@ -26,9 +26,9 @@ enum class HandleKind : uint32_t {
     String = 10,
     File = 11,
     Search = 12,
-    Font = 13,
+    DeviceContext = 13,
     DragInfo = 14,
-    Misc = 15,
+    Enumeration = 15,
 };
 
 template <typename T>

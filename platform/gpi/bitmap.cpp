@@ -20,7 +20,7 @@ struct DeviceContext {
     LONG type;
 };
 HandleTable<DeviceContext> &deviceContexts() {
-    static HandleTable<DeviceContext> table(HandleKind::Misc);
+    static HandleTable<DeviceContext> table(HandleKind::DeviceContext);
     return table;
 }
 

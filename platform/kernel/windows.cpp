@@ -25,7 +25,7 @@ struct Enumeration {
 };
 
 HandleTable<Enumeration> &enumerations() {
-    static HandleTable<Enumeration> table(HandleKind::Misc);
+    static HandleTable<Enumeration> table(HandleKind::Enumeration);
     return table;
 }
 

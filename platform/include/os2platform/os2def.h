@@ -40,6 +40,7 @@ typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
 
 typedef CHAR *PCHAR;
+typedef CHAR *PCH;
 typedef UCHAR *PUCHAR;
 typedef SHORT *PSHORT;
 typedef USHORT *PUSHORT;

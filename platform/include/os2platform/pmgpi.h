@@ -10,7 +10,6 @@
 
 OS2_EXTERN_C_BEGIN
 
-typedef CHAR *PCH;
 typedef LHANDLE HMF;
 typedef HRGN *PHRGN;
 

@@ -8,7 +8,6 @@
 
 OS2_EXTERN_C_BEGIN
 
-typedef CHAR *PCH;
 typedef LHANDLE HENUM;
 
 #define HWND_DESKTOP ((HWND)1)
