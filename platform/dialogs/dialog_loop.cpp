@@ -47,7 +47,8 @@ extern "C" {
 ULONG APIENTRY WinProcessDlg(HWND hwndDlg) {
     DialogRecord *rec = dialogRecord(hwndDlg);
     if (!rec) return DID_ERROR;
-    WinSetWindowUShort(hwndDlg, QWS_FLAGS, WinQueryWindowUShort(hwndDlg, QWS_FLAGS) & ~FF_DLGDISMISSED);
+    // A dialog may already be dismissed by its WM_INITDLG.
+    if (dismissed(hwndDlg)) return WinQueryWindowUShort(hwndDlg, QWS_RESULT);
     disableOwners(hwndDlg, *rec);
     WinSetWindowPos(hwndDlg, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
     HAB hab = WinQueryAnchorBlock(hwndDlg);

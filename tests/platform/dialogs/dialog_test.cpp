@@ -37,6 +37,7 @@ struct Seen {
     bool ownerDisabledInside = false;
     bool dialogDisabledInsideBox = false;
     bool setOwnFocus = false;
+    bool refuse = false;
 } seen;
 HWND owner = 0;
 
@@ -45,6 +46,7 @@ MRESULT EXPENTRY dialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_INITDLG:
             seen.params = mp2;
             seen.focusOffered = HWNDFROMMP(mp1);
+            if (seen.refuse) WinDismissDlg(hwnd, 7);
             if (seen.setOwnFocus) {
                 WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, kCancel));
                 return MRFROMLONG(TRUE);
@@ -246,6 +248,12 @@ TEST_F(Dialog, ItemHelpers) {
     EXPECT_FALSE(WinIsControlEnabled(d, kApply));
     WinCheckButton(d, kRadio1, 1);
     EXPECT_EQ(WinQueryButtonCheckstate(d, kRadio1), 1);
+}
+
+TEST_F(Dialog, ADialogDismissedByItsInitialisationDoesNotRun) {
+    seen.refuse = true;
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dialogProc, 0, 300, &seen), 7u);
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dialogProc, 0, 999, &seen), static_cast<ULONG>(DID_ERROR));
 }
 
 }  // namespace
