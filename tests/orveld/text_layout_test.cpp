@@ -1,0 +1,1 @@
+#include "orveld_fixture.h"
