@@ -523,7 +523,7 @@ MRESULT EXPENTRY menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case MM_QUERYDEFAULTITEMID: return MRFROMLONG(rec->defaultId);
         case MM_ENDMENUMODE:
-            if (inMenuMode()) endMenuMode(true);
+            if (inMenuMode()) endMenuMode();
             return nullptr;
         default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }

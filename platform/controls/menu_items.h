@@ -41,10 +41,10 @@ std::vector<RECTL> popupLayout(HWND menu, SIZEL *total);
 inline constexpr LONG kCascadeButton = 18;
 
 // Menu mode, run by WinPopupMenu and by title buttons and action bars.
-void startMenuMode(HWND root, HWND owner, ULONG fs);
+void startMenuMode(HWND root, HWND owner);
 bool inMenuMode();
 // Menu-mode input reaching the root menu (it holds capture and focus).
 bool menuModeInput(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-void endMenuMode(bool cancelled);
+void endMenuMode();
 
 }  // namespace os2::controls

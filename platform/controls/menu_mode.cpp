@@ -103,7 +103,7 @@ void openSubmenu(size_t level, bool selectFirst) {
 
 void issue(const MENUITEM &item, bool pointer) {
     HWND owner = mode.owner;
-    endMenuMode(false);
+    endMenuMode();
     const ULONG msg = (item.afStyle & MIS_SYSCOMMAND) ? WM_SYSCOMMAND : (item.afStyle & MIS_HELP) ? WM_HELP : WM_COMMAND;
     WinPostMsg(owner, msg, MPFROMSHORT(item.id), MPFROM2SHORT(CMDSRC_MENU, pointer ? TRUE : FALSE));
 }
@@ -187,7 +187,7 @@ void key(MPARAM mp1, MPARAM mp2) {
                 if (level > 0)
                     closeAfter(level - 1);
                 else
-                    endMenuMode(true);
+                    endMenuMode();
                 return;
             case VK_UP: moveSelection(-1); return;
             case VK_DOWN: moveSelection(+1); return;
@@ -224,14 +224,14 @@ bool isPointerMessage(ULONG msg) {
 
 bool inMenuMode() { return mode.active; }
 
-void startMenuMode(HWND root, HWND owner, ULONG) {
-    if (mode.active) endMenuMode(true);
+void startMenuMode(HWND root, HWND owner) {
+    if (mode.active) endMenuMode();
     mode = Mode{true, owner, {root}, WinQueryFocus(HWND_DESKTOP)};
     WinSetCapture(HWND_DESKTOP, root);
     WinFocusChange(HWND_DESKTOP, root, kQuietFocus);
 }
 
-void endMenuMode(bool) {
+void endMenuMode() {
     if (!mode.active) return;
     Mode was = mode;
     mode.active = false;
@@ -273,7 +273,7 @@ bool menuModeInput(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_BUTTON1DOWN:
         case WM_BUTTON2DOWN:
         case WM_BUTTON3DOWN:
-            if (h.level < 0) endMenuMode(true);
+            if (h.level < 0) endMenuMode();
             return true;
         case WM_BUTTON1UP:
         case WM_BUTTON2UP:
@@ -311,7 +311,7 @@ extern "C" BOOL APIENTRY WinPopupMenu(HWND hwndParent, HWND hwndOwner, HWND hwnd
     at = constrain(at, size, fs & PU_HCONSTRAIN, fs & PU_VCONSTRAIN);
     rec->selected = -1;
     show(hwndMenu, at, size);
-    startMenuMode(hwndMenu, hwndOwner, fs);
+    startMenuMode(hwndMenu, hwndOwner);
     if ((fs & PU_SELECTITEM) && item >= 0) {
         rec->selected = item;
         WinInvalidateRect(hwndMenu, nullptr, FALSE);

@@ -119,7 +119,9 @@ TEST_F(Menu, PopupMenusAreKeptOnTheScreenWhenAsked) {
         size = SIZEL{r.xRight - r.xLeft, r.yTop - r.yBottom};
         const bool inside = r.xLeft >= 0 && r.yBottom >= 0 && r.xRight <= kScreenCx && r.yTop <= kScreenCy;
         EXPECT_EQ(inside, c.inside) << c.x << "," << c.y << " " << r;
-        if (c.inside && !(c.fs & PU_HCONSTRAIN)) EXPECT_EQ(r.xLeft, c.x);
+        if (c.inside && !(c.fs & PU_HCONSTRAIN)) {
+            EXPECT_EQ(r.xLeft, c.x);
+        }
         press(VK_ESC);
         PmtRunUntilIdle();
         EXPECT_FALSE(WinIsWindowVisible(submenu(kFile)));
