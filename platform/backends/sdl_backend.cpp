@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "backends/backend.h"
+#include "drag/host_drop.h"
 #include "kernel/desktop.h"
 #include "kernel/input.h"
 #include "kernel/message_loop.h"
@@ -344,8 +345,24 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP: key(ev.key); break;
             case SDL_TEXTINPUT: text(ev.text.text); break;
+            case SDL_DROPBEGIN: droppedPaths_.clear(); break;
+            case SDL_DROPFILE:
+                if (ev.drop.file) droppedPaths_.emplace_back(ev.drop.file);
+                SDL_free(ev.drop.file);
+                break;
+            case SDL_DROPCOMPLETE: dropPaths(); break;
             default: break;
         }
+    }
+
+    // SDL reports no position with a drop: the pointer's place is the point.
+    void dropPaths() {
+        int px = 0, py = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&px, &py);
+        SDL_GetWindowPosition(window_, &wx, &wy);
+        std::vector<std::string> paths = std::move(droppedPaths_);
+        droppedPaths_.clear();
+        if (!paths.empty()) drag::dropHostPaths(POINTL{px - wx, flipY(py - wy)}, paths);
     }
 
     void key(const SDL_KeyboardEvent &k) {
@@ -408,6 +425,7 @@ private:
     UCHAR pendingTextScan_ = 0;
     bool pendingRepeat_ = false;
     uint32_t suppressedText_ = 0;
+    std::vector<std::string> droppedPaths_;
 };
 
 }  // namespace

@@ -15,5 +15,6 @@
 #include "pmmenu.h"
 #include "pmdialog.h"
 #include "pmhelp.h"
+#include "pmdrag.h"
 
 #endif

@@ -52,6 +52,11 @@ BOOL PmtQueryMessageBoxTitle(PSZ buf, ULONG cb);
 /* Clicks its button of that MBID_ answer; FALSE when it has none. */
 BOOL PmtPressMessageBoxButton(ULONG mbid);
 
+/* Host files and folders dropped at desktop point (x, y), as a host file
+   manager drops them; answers the target's DM_DRAGOVER reply (DOR_NEVERDROP
+   when no path lies on a mapped drive or no window is there). */
+BOOL PmtDropFiles(LONG x, LONG y, const char *const *hostPaths, ULONG count);
+
 OS2_EXTERN_C_END
 
 #endif
