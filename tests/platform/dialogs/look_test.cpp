@@ -91,4 +91,25 @@ TEST_F(Look, MessageBox) {
     EXPECT_EQ(script.done(), 1u);
 }
 
+TEST_F(Look, FrameWithIconAndButtons) {
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_HIDEBUTTON | FCF_CLOSEBUTTON | FCF_SIZEBORDER;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "Icon", 0, 0, 0, nullptr);
+    HPOINTER icon = WinQuerySysPointer(HWND_DESKTOP, SPTR_ICONINFORMATION, FALSE);
+    EXPECT_TRUE(WinSendMsg(frame, WM_SETICON, MPFROMLONG(icon), nullptr));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr)), static_cast<LONG>(icon));
+    WinSetWindowPos(frame, HWND_TOP, 100, 100, 360, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+    PmtRunUntilIdle();
+    ASSERT_TRUE(PmtSavePng(shotPath("frame.png").c_str()));
+    // The system menu button shows the icon: not only button grey inside.
+    RECTL sys = rectOf(WinWindowFromID(frame, FID_SYSMENU));
+    int coloured = 0;
+    for (LONG y = sys.yBottom + 3; y < sys.yTop - 3; ++y)
+        for (LONG x = sys.xLeft + 3; x < sys.xRight - 3; ++x) {
+            ULONG p = PmtReadPixel(100 + x, 100 + y);
+            if (p != 0xCCCCCCu && p != 0x000000u && p != 0xFFFFFFu && p != 0x808080u) ++coloured;
+        }
+    EXPECT_GT(coloured, 10);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(WinWindowFromID(frame, FID_MINMAX), MM_QUERYITEMCOUNT, nullptr, nullptr)), 4);
+}
+
 }  // namespace
