@@ -1,5 +1,6 @@
 #include "controls/control_classes.h"
 
+#include "controls/compound_controls.h"
 #include "controls/control_paint.h"
 
 namespace os2::controls {
@@ -15,6 +16,7 @@ void registerControlClasses() {
         {WC_MLE, mleProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_PUBLIC},
         {WC_LISTBOX, listBoxProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_PUBLIC},
         {WC_SCROLLBAR, scrollBarProc, CS_SIZEREDRAW | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC},
+        {WC_SPINBUTTON, spinButtonProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_PUBLIC},
     };
     HAB hab = WinQueryAnchorBlock(HWND_DESKTOP);
     for (const Entry &e : kClasses) {
