@@ -51,6 +51,7 @@ void sizeBookkeeping(HWND hwnd, ControlData *cd, SWP *swp) {
         layoutWithPS(hwnd, cd, TRUE);
         swp->cx = static_cast<LONG>(cd->textCx);
         swp->cy = static_cast<LONG>(cd->textCy);
+        swp->fl |= SWP_SIZE;  // a move alone also gives the text's size
         cd->rect.xRight = swp->cx;
         cd->rect.yTop = swp->cy;
     }

@@ -59,7 +59,9 @@ void OrveldTest::SetUp() {
     parentColor() = kParentColor;
     ASSERT_TRUE(RegisterStatusBarClass(hab));
     ASSERT_TRUE(RegisterGroupBox3DClass(hab));
-    ASSERT_TRUE(WinRegisterClass(hab, "OrveldTestParent", parentProc, 0, 0));
+    // Paints synchronously, as dialog frames do, so a transparent control
+    // sees the parent repaint before its own second paint.
+    ASSERT_TRUE(WinRegisterClass(hab, "OrveldTestParent", parentProc, CS_SYNCPAINT, 0));
     parent = WinCreateWindow(HWND_DESKTOP, "OrveldTestParent", "", WS_VISIBLE, 20, 20, 600, 440, 0, HWND_TOP, 1,
                              nullptr, nullptr);
     ASSERT_NE(parent, 0u);
