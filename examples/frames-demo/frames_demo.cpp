@@ -44,7 +44,7 @@ char said[64] = "Click mouse button 2 for the menu.";
 
 MRESULT EXPENTRY settingsProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_INITDLG: (void)WinCheckButton(hwnd, loud ? kLoud : kQuiet, 1); return MRFROMLONG(FALSE);
+        case WM_INITDLG: WinCheckButton(hwnd, loud ? kLoud : kQuiet, 1); return MRFROMLONG(FALSE);
         case WM_COMMAND:
             if (SHORT1FROMMP(mp1) == DID_OK) loud = WinQueryButtonCheckstate(hwnd, kLoud);
             break;

@@ -93,10 +93,12 @@ BOOL APIENTRY WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOO
 #define BN_DBLCLICKED 2
 #define BN_PAINT 3
 
-#define WinCheckButton(hwndDlg, usId, usChkstate) \
-    ((USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_SETCHECK, MPFROMSHORT(usChkstate), (MPARAM)0))
-#define WinQueryButtonCheckstate(hwndDlg, usId) \
-    ((USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_QUERYCHECK, (MPARAM)0, (MPARAM)0))
+static inline USHORT WinCheckButton(HWND hwndDlg, ULONG usId, USHORT usChkstate) {
+    return (USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_SETCHECK, MPFROMSHORT(usChkstate), (MPARAM)0);
+}
+static inline USHORT WinQueryButtonCheckstate(HWND hwndDlg, ULONG usId) {
+    return (USHORT)(uintptr_t)WinSendDlgItemMsg(hwndDlg, usId, BM_QUERYCHECK, (MPARAM)0, (MPARAM)0);
+}
 #define WinEnableControl(hwndDlg, id, fEnable) WinEnableWindow(WinWindowFromID(hwndDlg, id), fEnable)
 #define WinIsControlEnabled(hwndDlg, id) ((BOOL)WinIsWindowEnabled(WinWindowFromID(hwndDlg, id)))
 #define WinShowControl(hwndDlg, id, fShow) WinShowWindow(WinWindowFromID(hwndDlg, id), fShow)

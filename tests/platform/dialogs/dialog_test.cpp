@@ -27,7 +27,11 @@ const os2res::Control kControls[] = {
 };
 const os2res::DialogTemplate kDialog{300, "Test dialog", 20, 20, 160, 110, FS_DLGBORDER | FS_SCREENALIGN,
                                      FCF_TITLEBAR | FCF_SYSMENU, kControls};
-const RESOURCEDEF kResources[] = {os2res::dialogResource(kDialog)};
+const os2res::DialogTemplate kOwnerRelative{301, "Relative", 20, 10, 100, 60, FS_DLGBORDER, FCF_TITLEBAR, kControls};
+const os2res::DialogTemplate kScreenAligned{302, "Screen", 20, 10, 100, 60, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
+                                            kControls};
+const RESOURCEDEF kResources[] = {os2res::dialogResource(kDialog), os2res::dialogResource(kOwnerRelative),
+                                  os2res::dialogResource(kScreenAligned)};
 const os2res::ModuleResources registered(0, kResources);
 
 struct Seen {
@@ -67,6 +71,11 @@ MRESULT EXPENTRY dialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 class Dialog : public Desktop {
 protected:
+    static POINTL dialogUnits(LONG x, LONG y) {
+        POINTL p{x, y};
+        WinMapDlgPoints(HWND_DESKTOP, &p, 1, TRUE);
+        return p;
+    }
     void SetUp() override {
         Desktop::SetUp();
         seen = Seen{};
@@ -151,8 +160,9 @@ TEST_F(Dialog, EnterPressesTheDefaultButtonWhichFollowsTheFocus) {
         Script script({[&] { WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, c.focus)); },
                        [&] {
                            EXPECT_TRUE(WinQueryWindowULong(WinWindowFromID(d, c.defaultButton), QWL_STYLE) & BS_DEFAULT);
-                           if (c.defaultButton != kOk)
+                           if (c.defaultButton != kOk) {
                                EXPECT_FALSE(WinQueryWindowULong(WinWindowFromID(d, kOk), QWL_STYLE) & BS_DEFAULT);
+                           }
                            press(VK_ENTER);
                        }});
         EXPECT_EQ(WinProcessDlg(d), c.result) << "focus on " << c.focus;
@@ -254,6 +264,19 @@ TEST_F(Dialog, ADialogDismissedByItsInitialisationDoesNotRun) {
     seen.refuse = true;
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dialogProc, 0, 300, &seen), 7u);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dialogProc, 0, 999, &seen), static_cast<ULONG>(DID_ERROR));
+}
+
+TEST_F(Dialog, TemplatePositionsAreRelativeToTheOwnerUnlessScreenAligned) {
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "Owner", 0, 0, 0, nullptr);
+    WinSetWindowPos(frame, HWND_TOP, 200, 150, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    POINTL at = dialogUnits(20, 10);
+    HWND relative = WinLoadDlg(HWND_DESKTOP, frame, nullptr, 0, 301, nullptr);
+    HWND screen = WinLoadDlg(HWND_DESKTOP, frame, nullptr, 0, 302, nullptr);
+    EXPECT_EQ(rectOf(relative).xLeft, 200 + at.x);
+    EXPECT_EQ(rectOf(relative).yBottom, 150 + at.y);
+    EXPECT_EQ(rectOf(screen).xLeft, at.x);
+    EXPECT_EQ(rectOf(screen).yBottom, at.y);
 }
 
 }  // namespace
