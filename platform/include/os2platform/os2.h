@@ -16,5 +16,6 @@
 #include "pmdialog.h"
 #include "pmhelp.h"
 #include "pmdrag.h"
+#include "pmstddlg.h"
 
 #endif

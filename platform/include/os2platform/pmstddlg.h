@@ -1,0 +1,126 @@
+/* Standard dialogs: the font dialog (WinFontDlg) and its default procedure.
+   Records hold native pointers, so on 64-bit hosts they are larger than the
+   toolkit's 32-bit records; a record of at least the toolkit's size
+   (cbSize 168 for FONTDLG) is accepted. */
+#ifndef OS2PLATFORM_PMSTDDLG_H
+#define OS2PLATFORM_PMSTDDLG_H
+
+#include "os2def.h"
+#include "pmgpi.h"
+
+OS2_EXTERN_C_BEGIN
+
+/* FONTDLG fl */
+#define FNTS_CENTER 0x00000001L
+#define FNTS_CUSTOM 0x00000002L
+#define FNTS_OWNERDRAWPREVIEW 0x00000004L
+#define FNTS_HELPBUTTON 0x00000008L
+#define FNTS_APPLYBUTTON 0x00000010L
+#define FNTS_RESETBUTTON 0x00000020L
+#define FNTS_MODELESS 0x00000040L
+#define FNTS_INITFROMFATTRS 0x00000080L
+#define FNTS_BITMAPONLY 0x00000100L
+#define FNTS_VECTORONLY 0x00000200L
+#define FNTS_FIXEDWIDTHONLY 0x00000400L
+#define FNTS_PROPORTIONALONLY 0x00000800L
+#define FNTS_NOSYNTHESIZEDFONTS 0x00001000L
+
+/* FONTDLG flFlags */
+#define FNTF_NOVIEWSCREENFONTS 1L
+#define FNTF_NOVIEWPRINTERFONTS 2L
+#define FNTF_SCREENFONTSELECTED 4L
+#define FNTF_PRINTERFONTSELECTED 8L
+
+/* FONTDLG lSRC */
+#define FNTS_SUCCESSFUL 0
+#define FNTS_ERR_INVALID_DIALOG 3
+#define FNTS_ERR_ALLOC_SHARED_MEM 4
+#define FNTS_ERR_INVALID_PARM 5
+#define FNTS_ERR_OUT_OF_MEMORY 7
+#define FNTS_ERR_INVALID_VERSION 10
+#define FNTS_ERR_DIALOG_LOAD_ERROR 12
+
+/* Control ids of the font dialog */
+#define DID_FONT_DIALOG 300
+#define DID_NAME 301
+#define DID_STYLE 302
+#define DID_DISPLAY_FILTER 303
+#define DID_PRINTER_FILTER 304
+#define DID_SIZE 305
+#define DID_SAMPLE 306
+#define DID_OUTLINE 307
+#define DID_UNDERSCORE 308
+#define DID_STRIKEOUT 309
+#define DID_HELP_BUTTON 310
+#define DID_APPLY_BUTTON 311
+#define DID_RESET_BUTTON 312
+#define DID_OK_BUTTON DID_OK
+#define DID_CANCEL_BUTTON DID_CANCEL
+#define DID_NAME_PREFIX 313
+#define DID_STYLE_PREFIX 314
+#define DID_SIZE_PREFIX 315
+#define DID_SAMPLE_GROUPBOX 316
+#define DID_EMPHASIS_GROUPBOX 317
+
+/* FONTDLG usWeight and usWidth */
+#define FWEIGHT_DONT_CARE 0
+#define FWEIGHT_ULTRA_LIGHT 1
+#define FWEIGHT_EXTRA_LIGHT 2
+#define FWEIGHT_LIGHT 3
+#define FWEIGHT_SEMI_LIGHT 4
+#define FWEIGHT_NORMAL 5
+#define FWEIGHT_SEMI_BOLD 6
+#define FWEIGHT_BOLD 7
+#define FWEIGHT_EXTRA_BOLD 8
+#define FWEIGHT_ULTRA_BOLD 9
+#define FWIDTH_DONT_CARE 0
+#define FWIDTH_NORMAL 5
+
+typedef struct _FONTDLG {
+    ULONG cbSize;
+    HPS hpsScreen;
+    HPS hpsPrinter;
+    PSZ pszTitle;
+    PSZ pszPreview;
+    PSZ pszPtSizeList;
+    PFNWP pfnDlgProc;
+    PSZ pszFamilyname;
+    FIXED fxPointSize;
+    ULONG fl;
+    ULONG flFlags;
+    ULONG flType;
+    ULONG flTypeMask;
+    ULONG flStyle;
+    ULONG flStyleMask;
+    LONG clrFore;
+    LONG clrBack;
+    ULONG ulUser;
+    LONG lReturn;
+    LONG lSRC;
+    LONG lEmHeight;
+    LONG lXHeight;
+    LONG lExternalLeading;
+    HMODULE hMod;
+    FATTRS fAttrs;
+    SHORT sNominalPointSize;
+    USHORT usWeight;
+    USHORT usWidth;
+    SHORT x;
+    SHORT y;
+    USHORT usDlgId;
+    USHORT usFamilyBufLen;
+    USHORT usReserved;
+} FONTDLG, *PFONTDLG;
+
+/* Size of the toolkit's 32-bit FONTDLG, the smallest cbSize accepted. */
+#define FONTDLG_TOOLKIT_SIZE 168
+
+/* Modal: TRUE once the dialog ran, its answer in lReturn (DID_OK or
+   DID_CANCEL); FNTS_MODELESS: the dialog window. 0 on failure, the reason
+   in lSRC. The dialog's QWL_USER word holds the record. */
+HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd);
+MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+OS2_EXTERN_C_END
+
+#endif
