@@ -276,12 +276,13 @@ std::vector<os2res::Control> controlsFor(const FONTDLG &r) {
         {"#7", "", kSizeList, 230, 96, 62, 58, kList},
         {"#3", "~Display", DID_DISPLAY_FILTER, 142, 108, 82, 10, kCheck | WS_GROUP},
         {"#3", "~Printer", DID_PRINTER_FILTER, 142, 96, 82, 10, (kCheck | WS_DISABLED) & ~WS_TABSTOP},
-        {"#5", "Emphasis", DID_EMPHASIS_GROUPBOX, 6, 60, 286, 32, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
         {"#3", "~Outline", DID_OUTLINE, 14, 66, 80, 10, kCheck | WS_GROUP},
         {"#3", "~Underscore", DID_UNDERSCORE, 104, 66, 80, 10, kCheck},
         {"#3", "S~trikeout", DID_STRIKEOUT, 196, 66, 80, 10, kCheck},
-        {"#5", "Sample", DID_SAMPLE_GROUPBOX, 6, 24, 286, 34, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
+        // Group boxes follow what they frame: they lie below it.
+        {"#5", "Emphasis", DID_EMPHASIS_GROUPBOX, 6, 60, 286, 32, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
         {"#5", "", DID_SAMPLE, 12, 28, 274, 20, SS_TEXT | DT_CENTER | DT_VCENTER | WS_VISIBLE},
+        {"#5", "Sample", DID_SAMPLE_GROUPBOX, 6, 24, 286, 34, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
         {"#3", "~OK", DID_OK, 6, 4, 50, 14, kPush | BS_DEFAULT | WS_GROUP},
         {"#3", "Cancel", DID_CANCEL, 60, 4, 50, 14, kPush},
     };
@@ -362,7 +363,7 @@ HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd) {
                                  pfntd->x,
                                  pfntd->y,
                                  298,
-                                 180,
+                                 192,
                                  templateStyle(*pfntd),
                                  FCF_TITLEBAR | FCF_SYSMENU,
                                  controls};
