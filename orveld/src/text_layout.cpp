@@ -93,7 +93,13 @@ void layoutLines(ControlData *cd, PCH text, LONG maxLines, Positions &pos) {
             const char c = text[i];
             // The terminating zero is never broken off: it only ends the text.
             if (c && c != '\r' && c != '\n' && pos.x(i + 1) - startX - markerWidth > limit) {
-                if (spaceAt >= 0) {
+                if (c == ' ') {
+                    // The space that does not fit is the break itself; it
+                    // must not open a line of its own.
+                    end = i;
+                    width = pos.x(i) - startX - markerWidth;
+                    next = i + 1;
+                } else if (spaceAt >= 0) {
                     end = spaceAt;
                     width = spaceWidth;
                     next = spaceAt + 1;
