@@ -1,14 +1,98 @@
-/* Standard dialogs: the font dialog (WinFontDlg) and its default procedure.
-   Records hold native pointers, so on 64-bit hosts they are larger than the
-   toolkit's 32-bit records; a record of at least the toolkit's size
-   (cbSize 168 for FONTDLG) is accepted. */
+/* Standard dialogs: the file dialog (WinFileDlg), the font dialog
+   (WinFontDlg) and their default procedures. Records hold native pointers,
+   so on 64-bit hosts they are larger than the toolkit's 32-bit records; a
+   record of at least the toolkit's size (cbSize 328 for FILEDLG, 168 for
+   FONTDLG) is accepted. */
 #ifndef OS2PLATFORM_PMSTDDLG_H
 #define OS2PLATFORM_PMSTDDLG_H
 
 #include "os2def.h"
+#include "bsedos.h"
 #include "pmgpi.h"
 
 OS2_EXTERN_C_BEGIN
+
+/* FILEDLG fl */
+#define FDS_CENTER 0x00000001L
+#define FDS_CUSTOM 0x00000002L
+#define FDS_FILTERUNION 0x00000004L
+#define FDS_HELPBUTTON 0x00000008L
+#define FDS_APPLYBUTTON 0x00000010L
+#define FDS_PRELOAD_VOLINFO 0x00000020L
+#define FDS_MODELESS 0x00000040L
+#define FDS_INCLUDE_EAS 0x00000080L
+#define FDS_OPEN_DIALOG 0x00000100L
+#define FDS_SAVEAS_DIALOG 0x00000200L
+#define FDS_MULTIPLESEL 0x00000400L
+#define FDS_ENABLEFILELB 0x00000800L
+
+/* FILEDLG lSRC */
+#define FDS_SUCCESSFUL 0
+#define FDS_ERR_DEALLOCATE_MEMORY 1
+#define FDS_ERR_FILTER_TRUNC 2
+#define FDS_ERR_INVALID_DIALOG 3
+#define FDS_ERR_INVALID_DRIVE 4
+#define FDS_ERR_INVALID_FILTER 5
+#define FDS_ERR_INVALID_PATHFILE 6
+#define FDS_ERR_OUT_OF_MEMORY 7
+#define FDS_ERR_PATH_TOO_LONG 8
+#define FDS_ERR_TOO_MANY_FILE_TYPES 9
+#define FDS_ERR_INVALID_VERSION 10
+#define FDS_ERR_INVALID_CUSTOM_HANDLE 11
+#define FDS_ERR_DIALOG_LOAD_ERROR 12
+#define FDS_ERR_DRIVE_ERROR 13
+
+/* Control ids of the file dialog */
+#define DID_FILE_DIALOG 256
+#define DID_FILENAME_TXT 257
+#define DID_FILENAME_ED 258
+#define DID_DRIVE_TXT 259
+#define DID_DRIVE_CB 260
+#define DID_FILTER_TXT 261
+#define DID_FILTER_CB 262
+#define DID_DIRECTORY_TXT 263
+#define DID_DIRECTORY_LB 264
+#define DID_FILES_TXT 265
+#define DID_FILES_LB 266
+#define DID_HELP_PB 267
+#define DID_APPLY_PB 268
+#define DID_OK_PB DID_OK
+#define DID_CANCEL_PB DID_CANCEL
+
+typedef PSZ APSZ[1];
+typedef APSZ *PAPSZ;
+
+typedef struct _FILEDLG {
+    ULONG cbSize;
+    ULONG fl;
+    ULONG ulUser;
+    LONG lReturn;
+    LONG lSRC;
+    PSZ pszTitle;
+    PSZ pszOKButton;
+    PFNWP pfnDlgProc;
+    PSZ pszIType;
+    PAPSZ papszITypeList;
+    PSZ pszIDrive;
+    PAPSZ papszIDriveList;
+    HMODULE hMod;
+    CHAR szFullFile[CCHMAXPATH];
+    PAPSZ papszFQFName;
+    ULONG ulFQFCount;
+    USHORT usDlgId;
+    SHORT x;
+    SHORT y;
+    SHORT sEAType;
+} FILEDLG, *PFILEDLG;
+
+/* Size of the toolkit's 32-bit FILEDLG, the smallest cbSize accepted. */
+#define FILEDLG_TOOLKIT_SIZE 328
+
+/* Modal: TRUE once the dialog ran, its answer in lReturn (DID_OK with the
+   full path in szFullFile, or DID_CANCEL); 0 on failure, the reason in
+   lSRC. The dialog's QWL_USER word holds the record. */
+HWND APIENTRY WinFileDlg(HWND hwndP, HWND hwndO, PFILEDLG pfild);
+MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 /* FONTDLG fl */
 #define FNTS_CENTER 0x00000001L
