@@ -8,9 +8,6 @@
 
 OS2_EXTERN_C_BEGIN
 
-typedef LHANDLE HSTR;
-typedef HSTR *PHSTR;
-
 /* Messages to the drop target */
 #define DM_DISCARDOBJECT 0x031F
 #define DM_PRINTOBJECT 0x0320
