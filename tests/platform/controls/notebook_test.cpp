@@ -138,5 +138,19 @@ TEST_F(Notebook, DeletingTheTopPageTurnsToTheNextOne) {
     EXPECT_EQ(takeNotes(), (std::vector<Note>{{kId, BKN_PAGESELECTED}}));
 }
 
+TEST_F(Notebook, KeysLeftByAPageReachTheNotebook) {
+    build();
+    HWND field = WinCreateWindow(pages[0], WC_ENTRYFIELD, "", WS_VISIBLE, 2, 2, 40, 16, pages[0], HWND_TOP, 7,
+                                 nullptr, nullptr);
+    WinSetFocus(HWND_DESKTOP, field);
+    pressWith(VK_ALT, VK_PAGEDOWN);
+    EXPECT_EQ(top(), ids[1]);
+    PmtKey(VK_ALT, TRUE);
+    PmtType("r");
+    PmtKey(VK_ALT, FALSE);
+    PmtRunUntilIdle();
+    EXPECT_EQ(top(), ids[4]);
+}
+
 }  // namespace
 }  // namespace os2test
