@@ -241,7 +241,6 @@ MRESULT setArray(SpinButton &sb, MPARAM mp1, MPARAM mp2) {
     sb.items.clear();
     for (ULONG i = 0; i < count; ++i) sb.items.emplace_back(strings[i] ? strings[i] : "");
     setValue(sb, 0);
-    if (sb.items.empty()) show(sb);
     return MRFROMLONG(TRUE);
 }
 
