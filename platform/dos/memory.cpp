@@ -44,11 +44,11 @@ int protection(ULONG flag) {
     return prot;
 }
 
-APIRET allocate(PPVOID ppb, ULONG cb, ULONG flag, ULONG allowed, int sharing) {
+APIRET allocate(PPVOID ppb, ULONG cb, ULONG flag, ULONG allowed, int mapFlags) {
     if (!ppb || cb == 0 || (flag & ~allowed) || !(flag & fPERM)) return ERROR_INVALID_PARAMETER;
     if (allocationFails()) return ERROR_NOT_ENOUGH_MEMORY;
     size_t size = (static_cast<size_t>(cb) + pageSize() - 1) & ~(pageSize() - 1);
-    void *p = mmap(nullptr, size, protection(flag), sharing | MAP_ANONYMOUS, -1, 0);
+    void *p = mmap(nullptr, size, protection(flag), mapFlags | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return ERROR_NOT_ENOUGH_MEMORY;
     objects()[reinterpret_cast<uintptr_t>(p)] = MemoryObject{size};
     *ppb = p;
@@ -60,6 +60,14 @@ APIRET allocate(PPVOID ppb, ULONG cb, ULONG flag, ULONG allowed, int sharing) {
 
 using namespace os2::dos;
 
+// Shared memory is handed between programs as a ULONG (the clipboard's data
+// word), so it must lie below 4 GB.
+#ifdef MAP_32BIT
+static constexpr int kLowAddresses = MAP_32BIT;
+#else
+static constexpr int kLowAddresses = 0;
+#endif
+
 extern "C" APIRET APIENTRY DosAllocMem(PPVOID ppb, ULONG cb, ULONG flag) {
     return allocate(ppb, cb, flag, fPERM | PAG_COMMIT | OBJ_TILE | PAG_GUARD, MAP_PRIVATE);
 }
@@ -69,7 +77,7 @@ extern "C" APIRET APIENTRY DosAllocSharedMem(PPVOID ppb, PCSZ pszName, ULONG cb,
     // platform does not have; unnamed giveable or gettable memory it has.
     if (pszName) return ERROR_NOT_SUPPORTED;
     if (!(flag & fSHARE)) return ERROR_INVALID_PARAMETER;
-    return allocate(ppb, cb, flag, fPERM | PAG_COMMIT | OBJ_TILE | PAG_GUARD | fSHARE, MAP_SHARED);
+    return allocate(ppb, cb, flag, fPERM | PAG_COMMIT | OBJ_TILE | PAG_GUARD | fSHARE, MAP_SHARED | kLowAddresses);
 }
 
 extern "C" APIRET APIENTRY DosSetMem(PVOID pb, ULONG cb, ULONG flag) {

@@ -13,10 +13,7 @@ TEST_F(Clipboard, TextRoundTripThroughGiveableSharedMemory) {
     const char text[] = "first line\r\nsecond line";
     PVOID mem = nullptr;
     ASSERT_EQ(DosAllocSharedMem(&mem, nullptr, sizeof text, PAG_COMMIT | PAG_READ | PAG_WRITE | OBJ_GIVEABLE), NO_ERROR);
-    if (reinterpret_cast<uintptr_t>(mem) > 0xFFFFFFFFu) {
-        DosFreeMem(mem);
-        GTEST_SKIP() << "shared memory lies above 4 GB, so its address does not fit the clipboard's ULONG";
-    }
+    ASSERT_LE(reinterpret_cast<uintptr_t>(mem), 0xFFFFFFFFu);  // it travels as a ULONG
     std::memcpy(mem, text, sizeof text);
     ASSERT_TRUE(WinOpenClipbrd(hab));
     EXPECT_FALSE(WinOpenClipbrd(hab));  // already open
