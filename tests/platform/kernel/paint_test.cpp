@@ -42,6 +42,36 @@ protected:
 
 TEST_F(Paint, DesktopShowsTheBackgroundColour) { EXPECT_EQ(PmtReadPixel(5, 5), kDesktop); }
 
+MRESULT EXPENTRY paintRectProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_PAINT) {
+        RECTL *seen = static_cast<RECTL *>(WinQueryWindowPtr(hwnd, QWL_USER));
+        HPS hps = WinBeginPaint(hwnd, 0, seen);
+        WinEndPaint(hps);
+        return nullptr;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Paint, BeginPaintReportsTheInvalidRectangle) {
+    ASSERT_TRUE(WinRegisterClass(hab, "PaintRect", paintRectProc, 0, 8));
+    RECTL seen{};
+    HWND parent = filler(HWND_DESKTOP, 40, 30, 300, 200, 1);
+    HWND w = WinCreateWindow(parent, "PaintRect", "", WS_VISIBLE, 20, 10, 100, 80, 0, HWND_TOP, 0, nullptr, nullptr);
+    WinSetWindowPtr(w, QWL_USER, &seen);
+    PmtRunUntilIdle();
+    EXPECT_EQ(seen.xLeft, 0);
+    EXPECT_EQ(seen.yBottom, 0);
+    EXPECT_EQ(seen.xRight, 100);
+    EXPECT_EQ(seen.yTop, 80);
+    RECTL part{10, 20, 30, 40};
+    WinInvalidateRect(w, &part, FALSE);
+    PmtRunUntilIdle();
+    EXPECT_EQ(seen.xLeft, 10);
+    EXPECT_EQ(seen.yBottom, 20);
+    EXPECT_EQ(seen.xRight, 30);
+    EXPECT_EQ(seen.yTop, 40);
+}
+
 TEST_F(Paint, InvalidationWithAndWithoutChildren) {
     HWND clipping = filler(HWND_DESKTOP, 0, 0, 200, 200, 1 /* CLR_BLUE */, WS_VISIBLE | WS_CLIPCHILDREN);
     HWND child = filler(clipping, 10, 10, 50, 50, 2);
