@@ -7,8 +7,8 @@
 
 namespace os2::controls {
 
-// Registers the classes that are not registered yet. The entry points of
-// frames, menus and dialogs call it, so they work whatever started first.
+// Registers the classes that are not registered yet; WinInitialize calls it,
+// so programs find them before their first call.
 void registerBuiltinClasses();
 
 MRESULT EXPENTRY frameProc(HWND, ULONG, MPARAM, MPARAM);

@@ -552,7 +552,6 @@ HWND buildMenu(HWND parent, HWND owner, ULONG style, ULONG id, std::span<const o
 
 HWND createFromTemplate(HWND parent, const os2res::MenuTemplate *t) {
     if (!t) return 0;
-    registerBuiltinClasses();
     const bool actionBar = parent != HWND_OBJECT && parent != HWND_DESKTOP && isFrameWindow(parent);
     HWND menu = buildMenu(parent, parent, actionBar ? (WS_VISIBLE | MS_ACTIONBAR) : 0,
                           actionBar ? FID_MENU : t->id, t->items);

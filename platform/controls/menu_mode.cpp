@@ -296,7 +296,6 @@ extern "C" BOOL APIENTRY WinPopupMenu(HWND hwndParent, HWND hwndOwner, HWND hwnd
                                       ULONG fs) {
     MenuRecord *rec = menuRecord(hwndMenu);
     if (!rec || !WinIsWindow(0, hwndParent) || !WinIsWindow(0, hwndOwner)) return FALSE;
-    registerBuiltinClasses();
     WinSetOwner(hwndMenu, hwndOwner);
     WinSendMsg(hwndOwner, WM_INITMENU, MPFROMSHORT(WinQueryWindowUShort(hwndMenu, QWS_ID)), MPFROMHWND(hwndMenu));
     POINTL at{x, y};

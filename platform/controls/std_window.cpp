@@ -29,7 +29,6 @@ BOOL APIENTRY WinQueryTaskSizePos(HAB, ULONG, PSWP pswp) {
 HWND APIENTRY WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
                                  PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
                                  PHWND phwndClient) {
-    registerBuiltinClasses();
     if (phwndClient) *phwndClient = 0;
     const ULONG flags = pflCreateFlags ? *pflCreateFlags : 0;
     FRAMECDATA data{sizeof(FRAMECDATA), flags, static_cast<USHORT>(hmod), static_cast<USHORT>(idResources)};

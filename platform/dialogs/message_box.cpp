@@ -99,7 +99,6 @@ TextLayout measure(HWND hwnd, const std::string &text, LONG maxWidth) {
 }
 
 HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG id, ULONG style) {
-    controls::registerBuiltinClasses();
     ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER | ((style & MB_MOVEABLE) ? FCF_SYSMENU : 0);
     FRAMECDATA data{sizeof(FRAMECDATA), flags, 0, 0};
     struct {

@@ -1,5 +1,7 @@
 #include "kernel/anchor.h"
 
+#include "controls/builtin_classes.h"
+
 #include <thread>
 
 #include "core/handle_table.h"
@@ -45,7 +47,10 @@ HAB APIENTRY WinInitialize(ULONG) {
     startDesktop();
     auto anchor = std::make_unique<AnchorBlock>();
     anchor->thread = std::this_thread::get_id();
-    return anchors().add(std::move(anchor));
+    HAB hab = anchors().add(std::move(anchor));
+    // The predefined public classes exist before the program's first call.
+    controls::registerBuiltinClasses();
+    return hab;
 }
 
 BOOL APIENTRY WinTerminate(HAB hab) {
