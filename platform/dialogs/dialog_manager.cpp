@@ -34,7 +34,7 @@ std::vector<ULONG> presParamBlock(std::span<const os2res::PresParam> list) {
     }
     std::vector<ULONG> block(1 + bytes.size() / 4, 0);
     block[0] = static_cast<ULONG>(bytes.size());
-    std::memcpy(block.data() + 1, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(block.data() + 1, bytes.data(), bytes.size());
     return block;
 }
 
@@ -65,7 +65,6 @@ bool createControls(HWND parent, HWND owner, std::span<const os2res::Control> co
 }
 
 HWND createFromTemplate(HWND parent, HWND owner, PFNWP proc, const os2res::DialogTemplate &t, PVOID params) {
-    controls::registerBuiltinClasses();
     ULONG style = (t.style & ~WS_VISIBLE) | controls::frameStyleFromFlags(t.frameFlags);
     POINTL pos = dialogUnitPixels(t.x, t.y), size = dialogUnitPixels(t.cx, t.cy);
     if (style & FS_MOUSEALIGN) {
