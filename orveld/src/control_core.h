@@ -10,12 +10,6 @@
 
 #include "orveld/orveld.h"
 
-// Answer of WM_QUERYCONVERTPOS for a window without a text cursor; until
-// the window manager's header carries it.
-#ifndef QCP_NOCONVERT
-#define QCP_NOCONVERT 0
-#endif
-
 namespace orveld {
 
 // Window words of both classes: 0 is the application's, 4 the record's.
