@@ -141,7 +141,9 @@ ULONG APIENTRY WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout)
     if (hwnd) {
         Window *w = windowOrError(hwnd);
         if (!w) return 0;
-        if (idTimer == 0 || idTimer > TID_USERMAX) {
+        // Above TID_USERMAX only the ids PM's own controls use are valid.
+        const bool systemId = idTimer == TID_CURSOR || idTimer == TID_SCROLL || idTimer == TID_FLASHWINDOW;
+        if (idTimer == 0 || (idTimer > TID_USERMAX && !systemId)) {
             setError(PMERR_PARAMETER_OUT_OF_RANGE);
             return 0;
         }
