@@ -101,7 +101,8 @@ void paint(HWND hwnd) {
             }
             break;
         case SS_GROUPBOX: {
-            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            // Only the frame and the caption: the controls inside the box,
+            // created before or after it, stay visible.
             FONTMETRICS fm{};
             GpiQueryFontMetrics(hps, sizeof fm, &fm);
             RECTL frame{all.xLeft, all.yBottom, all.xRight, all.yTop - fm.lMaxBaselineExt / 2};
