@@ -145,13 +145,20 @@ TEST_F(HostDrop, PathsOutsideMappedDrivesAreNotOffered) {
     EXPECT_EQ(seen.items, (std::vector<SeenItem>{{"D:\\docs\\", "b.txt", "b.txt", 0, true}}));
 }
 
+// The title bar keeps its own procedure for everything but the drag.
+PFNWP titleBarProc = nullptr;
+MRESULT EXPENTRY titleTargetProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == DM_DRAGOVER || msg == DM_DROP || msg == DM_DRAGLEAVE) return targetProc(hwnd, msg, mp1, mp2);
+    return titleBarProc(hwnd, msg, mp1, mp2);
+}
+
 TEST_F(HostDrop, ReachesTheFramesTitleBar) {
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "Frame", 0, 0, 2, nullptr);
     WinSetWindowPos(frame, HWND_TOP, 400, 300, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ZORDER);
     HWND title = WinWindowFromID(frame, FID_TITLEBAR);
     ASSERT_NE(title, 0u);
-    WinSubclassWindow(title, targetProc);
+    titleBarProc = WinSubclassWindow(title, titleTargetProc);
     RECTL r = pmtest::rectOf(title);
     POINTL at{(r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2};
     WinMapWindowPoints(frame, HWND_DESKTOP, &at, 1);
