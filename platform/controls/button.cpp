@@ -30,9 +30,9 @@ void setHilite(HWND hwnd, bool on) {
     redraw(hwnd);
 }
 
-// Auto radio buttons: the clicked one becomes the only checked one of its
-// group.
-void checkRadioInGroup(HWND hwnd) {
+// Auto radio buttons: a checked one, by click or by the program, is the
+// only checked one of its group.
+void uncheckOtherRadios(HWND hwnd) {
     HWND parent = WinQueryWindow(hwnd, QW_PARENT);
     HWND first = WinEnumDlgItem(parent, hwnd, EDI_FIRSTGROUPITEM);
     HWND h = first;
@@ -40,7 +40,6 @@ void checkRadioInGroup(HWND hwnd) {
         if (h != hwnd && kind(h) == BS_AUTORADIOBUTTON) WinSendMsg(h, BM_SETCHECK, MPFROMSHORT(0), nullptr);
         h = WinEnumDlgItem(parent, h, EDI_NEXTGROUPITEM);
     } while (h && h != first);
-    WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(1), nullptr);
 }
 
 void click(HWND hwnd, bool pointer) {
@@ -57,7 +56,7 @@ void click(HWND hwnd, bool pointer) {
     switch (kind(hwnd)) {
         case BS_AUTOCHECKBOX: WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(rec->check ? 0 : 1), nullptr); break;
         case BS_AUTO3STATE: WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT((rec->check + 1) % 3), nullptr); break;
-        case BS_AUTORADIOBUTTON: checkRadioInGroup(hwnd); break;
+        case BS_AUTORADIOBUTTON: WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(1), nullptr); break;
         default: break;
     }
     WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, BN_CLICKED), MPFROMHWND(hwnd));
@@ -186,6 +185,7 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (!rec) return nullptr;
             USHORT was = rec->check;
             rec->check = SHORT1FROMMP(mp1);
+            if (rec->check && kind(hwnd) == BS_AUTORADIOBUTTON) uncheckOtherRadios(hwnd);
             if (was != rec->check) redraw(hwnd);
             return MRFROMLONG(was);
         }
