@@ -8,6 +8,7 @@
 
 #include "platform/dos/drive_fixture.h"
 #include "platform/frames/desktop_fixture.h"
+#include "platform/stddlg/list_items.h"
 
 using namespace pmtest;
 
@@ -20,17 +21,7 @@ MRESULT EXPENTRY watchingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
 }
 
-std::vector<std::string> items(USHORT id) {
-    HWND list = WinWindowFromID(dialog, id);
-    std::vector<std::string> out;
-    LONG n = LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr));
-    for (LONG i = 0; i < n; ++i) {
-        char buf[256];
-        WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf), MPFROMP(buf));
-        out.emplace_back(buf);
-    }
-    return out;
-}
+std::vector<std::string> items(USHORT id) { return listItems(WinWindowFromID(dialog, id)); }
 
 std::string windowText(USHORT id) {
     char buf[260] = "";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/frames/desktop_fixture.h"
+#include "platform/stddlg/list_items.h"
 
 using namespace pmtest;
 
@@ -24,17 +25,7 @@ MRESULT EXPENTRY hidingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefFontDlgProc(hwnd, msg, mp1, mp2);
 }
 
-std::vector<std::string> items(USHORT id) {
-    HWND list = WinWindowFromID(dialog, id);
-    std::vector<std::string> out;
-    LONG n = LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr));
-    for (LONG i = 0; i < n; ++i) {
-        char buf[256];
-        WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf), MPFROMP(buf));
-        out.emplace_back(buf);
-    }
-    return out;
-}
+std::vector<std::string> items(USHORT id) { return listItems(WinWindowFromID(dialog, id)); }
 
 std::string selectedText(USHORT id) {
     LONG i = LONGFROMMR(WinSendMsg(WinWindowFromID(dialog, id), LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr));
