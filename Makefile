@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 RUN_TARGET ?= hello
 RUN_BINARY ?= $(BUILD_DIR)/examples/hello/hello
 
-.PHONY: run test test-asan build deps install clean
+.PHONY: run test test-asan build deps install clean screenshots
 
 run: build
 	$(RUN_BINARY)
@@ -25,6 +25,14 @@ build: deps
 
 deps:
 	bash scripts/install-deps.sh
+
+# The pictures in docs/screenshots, drawn headless by the examples.
+SHOTS := docs/screenshots
+screenshots: build
+	mkdir -p $(SHOTS)
+	$(BUILD_DIR)/examples/controls/controls-demo --png $(SHOTS)/controls.png
+	OS2_DRIVES="C=$(CURDIR)" $(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-file $(SHOTS)/file-dialog.png
+	$(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-font $(SHOTS)/font-dialog.png
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
