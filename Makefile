@@ -3,13 +3,15 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
-RUN_TARGET ?= hello
-RUN_BINARY ?= $(BUILD_DIR)/examples/hello/hello
+# Until the program exists, `make run` opens the examples' launcher, which
+# starts each example relative to the examples' build folder.
+RUN_DIR ?= $(BUILD_DIR)/examples
+RUN_BINARY ?= ./launcher/examples-launcher
 
 .PHONY: run test test-asan build deps install clean screenshots
 
 run: build
-	$(RUN_BINARY)
+	cd $(RUN_DIR) && $(RUN_BINARY)
 
 test: build
 	cd $(BUILD_DIR) && OS2_BACKEND=headless ctest --output-on-failure -j $(JOBS)
