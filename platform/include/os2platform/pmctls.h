@@ -359,6 +359,14 @@ typedef struct _PAGESELECTNOTIFY {
     ULONG ulPageIdNew;
 } PAGESELECTNOTIFY, *PPAGESELECTNOTIFY;
 
+/* BKM_QUERYTABTEXT, BKM_QUERYSTATUSLINETEXT */
+typedef struct _BOOKTEXT {
+    PSZ pString;
+    ULONG textLen;
+} BOOKTEXT, *PBOOKTEXT;
+
+#define BOOKERR_INVALID_PARAMETERS (-1L)
+
 /* ---- Clipboard ---- */
 #define CF_TEXT 1
 #define CF_BITMAP 2
