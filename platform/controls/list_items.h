@@ -1,4 +1,5 @@
-// The items of a list box: text, handle and selection state, in list order.
+// The items of a list box: text, handle, selection state and text width, in
+// list order.
 // Kept in blocks of at most kBlockMax items so that inserting at a sorted
 // place costs a binary search and a short move, not a shift of the whole
 // list.
@@ -16,6 +17,7 @@ struct ListItem {
     std::string text;
     ULONG handle = 0;
     bool selected = false;
+    LONG width = 0;  // text width in pixels, kept only for horizontal scrolling
 };
 
 // Case-insensitive order of item texts (ASCII letters folded, other bytes

@@ -1,6 +1,7 @@
 // WC_LISTBOX: single, multiple and extended selection, owner-drawn items,
-// a vertical scroll bar (and a horizontal one with LS_HORZSCROLL). Indexes
-// are signed 16-bit as in PM, so a list holds at most 32,767 items.
+// a vertical scroll bar (and a horizontal one with LS_HORZSCROLL), inside a
+// thin sunken frame. Indexes are signed 16-bit as in PM, so a list holds at
+// most 32,767 items.
 #include <algorithm>
 #include <cstring>
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t kMaxItems = 32767;
 constexpr USHORT kVScrollId = 1, kHScrollId = 2;
+constexpr LONG kBorder = 1;      // the sunken frame, inside the window rectangle
+constexpr LONG kTextIndent = 2;  // between the row's left edge and its text
+constexpr LONG kHScrollStep = 8;  // pixels per line step of horizontal scrolling
 
 struct ListBox {
     HWND hwnd = 0;
@@ -24,6 +28,7 @@ struct ListBox {
     LONG anchor = LIT_NONE;  // start of Shift ranges (extended selection)
     LONG setHeight = 0;    // LM_SETITEMHEIGHT, 0: from the font or the owner
     LONG measured = 0;     // cached height of the font or WM_MEASUREITEM
+    LONG ownerWidth = 0;   // item width the owner answered to WM_MEASUREITEM
     LONG xOffset = 0;      // horizontal scroll, pixels
     LONG widest = 0;       // widest item text (LS_HORZSCROLL only)
     bool focused = false;
@@ -45,6 +50,8 @@ LONG itemHeight(ListBox &lb) {
                                        MPFROMSHORT(0))
                           : nullptr;
         lb.measured = SHORT1FROMMR(r);
+        // With horizontal scrolling the high word is the items' width.
+        if (lb.hscroll) lb.ownerWidth = SHORT2FROMMR(r);
     }
     if (lb.measured <= 0) {
         MeasurePS m(lb.hwnd);
@@ -56,32 +63,51 @@ LONG itemHeight(ListBox &lb) {
 LONG scrollBarWidth() { return WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL); }
 LONG scrollBarHeight() { return WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL); }
 
-// The area rows are drawn in; row i of the view covers the pixels whose
-// distance from the window's top edge, divided by the item height, is i.
-RECTL rowArea(const ListBox &lb) {
+RECTL insideFrame(const ListBox &lb) {
     RECTL r;
     WinQueryWindowRect(lb.hwnd, &r);
+    return shrink(r, kBorder);
+}
+
+// The area rows are drawn in: inside the frame, beside the scroll bars.
+RECTL rowArea(const ListBox &lb) {
+    RECTL r = insideFrame(lb);
     r.xRight -= scrollBarWidth();
     if (lb.hscroll) r.yBottom += scrollBarHeight();
     return r;
 }
 
+// Rows are laid from the window's top edge (the frame covers the first
+// pixel line), so row i of the view covers the pixels whose distance from
+// that edge, divided by the item height, is i.
+LONG rowsTop(const ListBox &lb) {
+    RECTL r;
+    WinQueryWindowRect(lb.hwnd, &r);
+    return r.yTop;
+}
+
 LONG visibleRows(ListBox &lb) {
-    RECTL a = rowArea(lb);
-    return std::max<LONG>(1, (a.yTop - a.yBottom - 1) / itemHeight(lb));
+    return std::max<LONG>(1, (rowsTop(lb) - rowArea(lb).yBottom) / itemHeight(lb));
 }
 
 RECTL rowRect(ListBox &lb, LONG index) {
     RECTL a = rowArea(lb);
-    const LONG h = itemHeight(lb), row = index - lb.top;
-    return RECTL{a.xLeft, a.yTop - (row + 1) * h + 1, a.xRight, a.yTop - row * h + 1};
+    const LONG top = rowsTop(lb), h = itemHeight(lb), row = index - lb.top;
+    return RECTL{a.xLeft, top - (row + 1) * h + 1, a.xRight, top - row * h + 1};
 }
 
 LONG indexAt(ListBox &lb, LONG y) {
-    RECTL a = rowArea(lb);
-    LONG fromTop = a.yTop - y;
+    LONG fromTop = rowsTop(lb) - y;
     if (fromTop < 0) return lb.top - 1;
     return lb.top + fromTop / itemHeight(lb);
+}
+
+// Width of everything a row can show, for horizontal scrolling.
+LONG rowExtent(const ListBox &lb) { return std::max(lb.widest + 2 * kTextIndent, lb.ownerWidth); }
+
+LONG maxXOffset(const ListBox &lb) {
+    RECTL a = rowArea(lb);
+    return std::max<LONG>(0, rowExtent(lb) - (a.xRight - a.xLeft));
 }
 
 void invalidateItem(ListBox &lb, LONG index) {
@@ -100,10 +126,13 @@ void updateScrollBars(ListBox &lb) {
     WinSendMsg(lb.vscroll, SBM_SETTHUMBSIZE, MPFROM2SHORT(rows, lb.count()), nullptr);
     if (lb.hscroll) {
         RECTL a = rowArea(lb);
-        LONG room = std::max<LONG>(0, lb.widest + 4 - (a.xRight - a.xLeft));
-        lb.xOffset = std::clamp<LONG>(lb.xOffset, 0, room);
+        const LONG room = maxXOffset(lb);
+        if (lb.xOffset > room) {
+            lb.xOffset = room;
+            invalidateAll(lb);
+        }
         WinSendMsg(lb.hscroll, SBM_SETSCROLLBAR, MPFROMSHORT(lb.xOffset), MPFROM2SHORT(0, room));
-        WinSendMsg(lb.hscroll, SBM_SETTHUMBSIZE, MPFROM2SHORT(a.xRight - a.xLeft, lb.widest + 4), nullptr);
+        WinSendMsg(lb.hscroll, SBM_SETTHUMBSIZE, MPFROM2SHORT(a.xRight - a.xLeft, rowExtent(lb)), nullptr);
     }
 }
 
@@ -116,12 +145,47 @@ void scrollBarsLater(ListBox &lb) {
 }
 
 void layoutScrollBars(ListBox &lb) {
-    RECTL r;
-    WinQueryWindowRect(lb.hwnd, &r);
+    RECTL r = insideFrame(lb);
     const LONG w = scrollBarWidth(), h = lb.hscroll ? scrollBarHeight() : 0;
-    WinSetWindowPos(lb.vscroll, 0, r.xRight - w, h, w, r.yTop - h, SWP_MOVE | SWP_SIZE | SWP_SHOW);
-    if (lb.hscroll) WinSetWindowPos(lb.hscroll, 0, 0, 0, r.xRight - w, h, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    WinSetWindowPos(lb.vscroll, 0, r.xRight - w, r.yBottom + h, w, r.yTop - r.yBottom - h,
+                    SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    if (lb.hscroll)
+        WinSetWindowPos(lb.hscroll, 0, r.xLeft, r.yBottom, r.xRight - r.xLeft - w, h, SWP_MOVE | SWP_SIZE | SWP_SHOW);
     updateScrollBars(lb);
+}
+
+void setXOffset(ListBox &lb, LONG x) {
+    x = std::clamp<LONG>(x, 0, maxXOffset(lb));
+    if (x == lb.xOffset) return;
+    lb.xOffset = x;
+    updateScrollBars(lb);
+    invalidateAll(lb);
+}
+
+// Item widths are measured only while there is a horizontal scroll bar.
+LONG measureText(ListBox &lb, std::string_view text) {
+    if (!lb.hscroll) return 0;
+    MeasurePS m(lb.hwnd);
+    return textWidth(m.hps(), text);
+}
+
+void recomputeWidest(ListBox &lb) {
+    lb.widest = 0;
+    lb.items.forEachFrom(0, [&](size_t, ListItem &item) {
+        lb.widest = std::max(lb.widest, item.width);
+        return true;
+    });
+}
+
+// After a font change every width is measured again, with one PS.
+void remeasureAll(ListBox &lb) {
+    if (!lb.hscroll) return;
+    MeasurePS m(lb.hwnd);
+    lb.items.forEachFrom(0, [&](size_t, ListItem &item) {
+        item.width = textWidth(m.hps(), item.text);
+        return true;
+    });
+    recomputeWidest(lb);
 }
 
 void setTop(ListBox &lb, LONG top, bool notify) {
@@ -231,11 +295,9 @@ LONG nextSelected(ListBox &lb, LONG after) {
 MRESULT insertItem(ListBox &lb, SHORT where, const char *text) {
     if (!text) return MRFROMSHORT(LIT_ERROR);
     if (lb.items.size() >= kMaxItems) return MRFROMSHORT(LIT_MEMERROR);
-    ListItem item{text, 0, false};
-    if (lb.hscroll) {
-        MeasurePS m(lb.hwnd);
-        lb.widest = std::max(lb.widest, textWidth(m.hps(), item.text));
-    }
+    ListItem item{text, 0, false, 0};
+    item.width = measureText(lb, item.text);
+    lb.widest = std::max(lb.widest, item.width);
     LONG index;
     if (where == LIT_SORTASCENDING || where == LIT_SORTDESCENDING)
         index = static_cast<LONG>(lb.items.insertSorted(std::move(item), where == LIT_SORTDESCENDING));
@@ -254,7 +316,9 @@ MRESULT insertItem(ListBox &lb, SHORT where, const char *text) {
 
 MRESULT deleteItem(ListBox &lb, LONG index) {
     if (index < 0 || index >= lb.count()) return MRFROMSHORT(LIT_ERROR);
+    const bool wasWidest = lb.hscroll && lb.items.at(static_cast<size_t>(index)).width >= lb.widest;
     lb.items.erase(static_cast<size_t>(index));
+    if (wasWidest) recomputeWidest(lb);
     auto shift = [&](LONG &i) {
         if (i > index) --i;
         else if (i == index) i = std::min<LONG>(index, lb.count() - 1);
@@ -328,20 +392,24 @@ void paint(ListBox &lb) {
         clip.yTop = std::min(clip.yTop, area.yTop);
         bool drawn = false;
         if (ownerDraw && owner) {
-            OWNERITEM oi{lb.hwnd, hps, item.selected ? ULONG(1) : ULONG(0), 0, 0, 0, r, index, item.handle};
+            // The item's rectangle moves with horizontal scrolling; the list clips it.
+            RECTL itemRect{r.xLeft - lb.xOffset, r.yBottom, r.xRight, r.yTop};
+            GpiIntersectClipRectangle(hps, &clip);
+            OWNERITEM oi{lb.hwnd, hps, item.selected ? ULONG(1) : ULONG(0), 0, 0, 0, itemRect, index, item.handle};
             fillRect(hps, clip, pal.back);
             drawn = WinSendMsg(owner, WM_DRAWITEM, MPFROMSHORT(id), &oi) != nullptr;
             useRgb(hps);
             // The owner drew the item; it asks for the highlight by leaving
             // the new state different from the old one.
             if (drawn && oi.fsState != oi.fsStateOld) WinInvertRect(hps, &clip);
+            GpiSetClipRegion(hps, 0, nullptr);
         }
         if (!drawn) {
             const bool hilite = item.selected;
             fillRect(hps, clip, hilite ? pal.hiliteBack : pal.back);
             const LONG baseline = r.yBottom + (h - fb.height) / 2 + fb.descender;
             GpiIntersectClipRectangle(hps, &clip);
-            drawText(hps, r.xLeft + 2 - lb.xOffset, baseline, item.text,
+            drawText(hps, r.xLeft + kTextIndent - lb.xOffset, baseline, item.text,
                      !enabled ? pal.disabledFore : hilite ? pal.hiliteFore : pal.fore);
             GpiSetClipRegion(hps, 0, nullptr);
         }
@@ -349,7 +417,16 @@ void paint(ListBox &lb) {
         return true;
     });
     fillRect(hps, {area.xLeft, area.yBottom, area.xRight, drawnTo}, pal.back);
+    if (lb.hscroll) {
+        // The square where the two scroll bars meet.
+        RECTL inside = insideFrame(lb);
+        fillRect(hps, {area.xRight, inside.yBottom, inside.xRight, area.yBottom},
+                 WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
+    }
     if (lb.focused && lb.items.empty()) drawFocusRect(hps, {area.xLeft, area.yTop - h, area.xRight, area.yTop}, pal.fore);
+    RECTL all;
+    WinQueryWindowRect(lb.hwnd, &all);
+    drawEdge(hps, all, false, kBorder);
 }
 
 void buttonDown(ListBox &lb, LONG y, USHORT keys) {
@@ -446,6 +523,11 @@ bool key(ListBox &lb, const KeyStroke &k) {
                 return true;
             case VK_ENTER:
             case VK_NEWLINE: notifyOwner(lb.hwnd, LN_ENTER); return true;
+            case VK_LEFT:
+            case VK_RIGHT:
+                if (!lb.hscroll) break;
+                setXOffset(lb, lb.xOffset + (k.vk == VK_LEFT ? -kHScrollStep : kHScrollStep));
+                return true;
             default: break;
         }
     }
@@ -473,20 +555,18 @@ void scrolled(ListBox &lb, bool vertical, USHORT cmd, SHORT pos) {
         return;
     }
     RECTL a = rowArea(lb);
-    const LONG width = a.xRight - a.xLeft, step = 8;
+    const LONG width = a.xRight - a.xLeft;
     LONG x = lb.xOffset;
     switch (cmd) {
-        case SB_LINELEFT: x -= step; break;
-        case SB_LINERIGHT: x += step; break;
+        case SB_LINELEFT: x -= kHScrollStep; break;
+        case SB_LINERIGHT: x += kHScrollStep; break;
         case SB_PAGELEFT: x -= width; break;
         case SB_PAGERIGHT: x += width; break;
         case SB_SLIDERTRACK:
         case SB_SLIDERPOSITION: x = pos; break;
         default: return;
     }
-    lb.xOffset = std::clamp<LONG>(x, 0, std::max<LONG>(0, lb.widest + 4 - width));
-    updateScrollBars(lb);
-    invalidateAll(lb);
+    setXOffset(lb, x);
 }
 
 MRESULT create(HWND hwnd) {
@@ -535,6 +615,7 @@ MRESULT EXPENTRY listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_PRESPARAMCHANGED:
             lb->measured = 0;
+            if (LONGFROMMP(mp1) == PP_FONTNAMESIZE) remeasureAll(*lb);
             updateScrollBars(*lb);
             invalidateAll(*lb);
             return nullptr;
@@ -588,7 +669,13 @@ MRESULT EXPENTRY listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case LM_SETITEMTEXT: {
             const char *text = static_cast<const char *>(PVOIDFROMMP(mp2));
             if (index < 0 || index >= lb->count() || !text) return MRFROMLONG(FALSE);
-            lb->items.at(static_cast<size_t>(index)).text = text;
+            ListItem &item = lb->items.at(static_cast<size_t>(index));
+            const bool wasWidest = lb->hscroll && item.width >= lb->widest;
+            item.text = text;
+            item.width = measureText(*lb, item.text);
+            if (wasWidest) recomputeWidest(*lb);
+            else lb->widest = std::max(lb->widest, item.width);
+            if (lb->hscroll) scrollBarsLater(*lb);
             invalidateItem(*lb, index);
             return MRFROMLONG(TRUE);
         }

@@ -18,6 +18,7 @@ MRESULT EXPENTRY ownerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_CONTROL:
             hooks().notes.push_back(Note{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
             hooks().notesMp2.push_back(LONGFROMMP(mp2));
+            hooks().arrivals.emplace_back(msg, LONGFROMMP(mp1));
             return nullptr;
         case WM_DRAWITEM:
             if (hooks().drawItem) return hooks().drawItem(mp1, mp2);
@@ -32,7 +33,12 @@ MRESULT EXPENTRY ownerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinEndPaint(hps);
             return nullptr;
         }
-        default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        default:
+            if (msg >= WM_USER) {
+                hooks().arrivals.emplace_back(msg, LONGFROMMP(mp1));
+                return nullptr;
+            }
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 

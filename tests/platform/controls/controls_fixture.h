@@ -51,6 +51,8 @@ struct OwnerHooks {
     std::vector<std::pair<ULONG, ULONG>> scrolls;       // WM_VSCROLL/WM_HSCROLL: (msg, mp2)
     std::vector<Note> notes;
     std::vector<ULONG> notesMp2;                        // mp2 of each WM_CONTROL
+    // (msg, mp1) of WM_CONTROL and of messages from WM_USER on, in arrival order.
+    std::vector<std::pair<ULONG, ULONG>> arrivals;
 };
 OwnerHooks &hooks();
 

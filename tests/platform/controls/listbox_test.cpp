@@ -1,6 +1,7 @@
 // List box: sorted insertion, selection messages and walks, extended
 // selection by mouse and keyboard, LN_ENTER, owner drawing, capacity.
 #include <cstring>
+#include <utility>
 
 #include "controls_fixture.h"
 
@@ -44,6 +45,27 @@ protected:
         PmtKey(modifier, FALSE);
         PmtRunUntilIdle();
     }
+    // Leftmost and rightmost x (list coordinates) of text ink in row `row`,
+    // between the frame and the vertical scroll bar; {-1, -1} when blank.
+    std::pair<LONG, LONG> inkSpan(HWND h, int row) {
+        PmtRunUntilIdle();
+        const LONG sbWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), height = rowHeight(h);
+        std::pair<LONG, LONG> span{-1, -1};
+        for (LONG y = 160 - (row + 1) * height + 1; y < 160 - row * height - 1; ++y)
+            for (LONG x = 1; x < 200 - 1 - sbWidth; ++x) {
+                POINTL p{x, y};
+                WinMapWindowPoints(h, HWND_DESKTOP, &p, 1);
+                if (PmtReadPixel(p.x, p.y) == kListBack) continue;
+                if (span.first < 0 || x < span.first) span.first = x;
+                span.second = std::max(span.second, x);
+            }
+        return span;
+    }
+    std::vector<std::pair<ULONG, ULONG>> takeArrivals() {
+        PmtRunUntilIdle();
+        return std::exchange(hooks().arrivals, {});
+    }
+    static constexpr ULONG kListBack = 0xFFFFCC;
 };
 
 // The binary search the program runs over a sorted list (findListItem).
@@ -264,6 +286,191 @@ TEST_F(ListBox, LookAndDisabledText) {
     EXPECT_EQ(pixel(lb, 150, 160 - rowHeight(lb) / 2), 0x000080u);  // highlighted row
     LONG sbWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     EXPECT_NE(pixel(lb, 200 - sbWidth / 2, 80), 0xFFFFCCu);  // the scroll bar
+}
+
+TEST_F(ListBox, ThinSunkenFrameInsideTheWindowRectangle) {
+    HWND lb = make(0, {"first", "second"});
+    WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    const LONG sb = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
+    struct Spot {
+        LONG x, y;
+        ULONG rgb;
+        const char *what;
+    } spots[] = {
+        {0, 80, 0x808080, "left edge: dark"},
+        {100, 159, 0x808080, "top edge: dark"},
+        {100, 0, 0xFFFFFF, "bottom edge: light"},
+        {199, 80, 0xFFFFFF, "right edge beside the scroll bar: light"},
+        {100, 158, 0x000080, "the selected first row starts under the frame"},
+        {1, 20, kListBack, "inside the frame"},
+        {198 - sb, 20, kListBack, "last column before the scroll bar"},
+    };
+    for (const Spot &s : spots) EXPECT_EQ(pixel(lb, s.x, s.y), s.rgb) << s.what;
+    EXPECT_NE(pixel(lb, 198 - sb + 1, 20), kListBack);  // the scroll bar, inside the frame
+}
+
+TEST_F(ListBox, HorizontalScrollBarReachesTheEndOfTheWidestItem) {
+    const std::string wide = std::string(80, ' ') + "WWWW";
+    HWND lb = make(LS_HORZSCROLL, {"short", wide.c_str()});
+    const auto start = inkSpan(lb, 0);
+    ASSERT_GE(start.first, 1);
+    EXPECT_EQ(inkSpan(lb, 1), (std::pair<LONG, LONG>{-1, -1}));  // the letters lie beyond the right edge
+    const LONG sbw = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), sbh = WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
+    EXPECT_NE(pixel(lb, 100, 1 + sbh / 2), kListBack);  // the horizontal bar along the bottom
+
+    click(lb, 198 - sbw - sbh / 2, 1 + sbh / 2);  // its right arrow: one step
+    EXPECT_EQ(inkSpan(lb, 0).second, start.second - 8);
+    WinSetFocus(HWND_DESKTOP, lb);
+    press(VK_LEFT);  // Left and Right scroll too
+    EXPECT_EQ(inkSpan(lb, 0), start);
+
+    WinSendMsg(lb, WM_HSCROLL, nullptr, MPFROM2SHORT(32767, SB_SLIDERPOSITION));
+    const auto end = inkSpan(lb, 1);
+    EXPECT_GT(end.second, 198 - sbw - 8);  // the last letter is in view at the right
+    EXPECT_LT(end.second, 199 - sbw);
+    press(VK_RIGHT);  // nothing lies further right
+    EXPECT_EQ(inkSpan(lb, 1), end);
+
+    WinSendMsg(lb, LM_DELETEITEM, MPFROMSHORT(1), nullptr);  // the rest fits: back to the start
+    EXPECT_EQ(inkSpan(lb, 0), start);
+}
+
+// The way the program's list classes work on top of the list box: a
+// superclass that reports button releases and navigation-key releases to the
+// parent after the list has handled them, and a subclassed file list that
+// keeps its record at QWL_USER and clears a multiple selection itself when
+// an item of it is clicked without Shift or Ctrl.
+constexpr ULONG kContextMenu = WM_USER + 5, kControlNotify = WM_USER + 6;
+
+bool navigationRelease(MPARAM mp1, MPARAM mp2) {
+    const USHORT flags = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
+    return (flags & KC_KEYUP) && (flags & KC_VIRTUALKEY) &&
+           (vk == VK_UP || vk == VK_DOWN || vk == VK_PAGEUP || vk == VK_PAGEDOWN);
+}
+
+void report(HWND hwnd, ULONG msg) {
+    WinPostMsg(WinQueryWindow(hwnd, QW_PARENT), msg, MPFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID)), MPFROMHWND(hwnd));
+}
+
+PFNWP baseListProc = nullptr;
+
+MRESULT EXPENTRY menuListProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CONTEXTMENU) report(hwnd, kContextMenu);
+    if (msg == WM_BUTTON1UP || (msg == WM_CHAR && navigationRelease(mp1, mp2))) {
+        MRESULT r = baseListProc(hwnd, msg, mp1, mp2);
+        report(hwnd, kControlNotify);
+        return r;
+    }
+    return baseListProc(hwnd, msg, mp1, mp2);
+}
+
+struct FileListSubclass {
+    PFNWP previousProc;
+    LONG fontHeight;
+    bool listUpdating;
+    int deselectedByRule;
+};
+
+MRESULT EXPENTRY fileListProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    auto *rec = static_cast<FileListSubclass *>(WinQueryWindowPtr(hwnd, QWL_USER));
+    if (msg == WM_BUTTON1DOWN && !(SHORT2FROMMP(mp2) & (KC_SHIFT | KC_CTRL))) {
+        SWP swp;
+        WinQueryWindowPos(hwnd, &swp);
+        const SHORT top = SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYTOPINDEX, nullptr, nullptr));
+        const SHORT clicked = static_cast<SHORT>((ULONG(swp.cy) - SHORT2FROMMP(mp1)) / ULONG(rec->fontHeight) + top);
+        int count = 0;
+        bool hit = false;
+        for (SHORT i = SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr));
+             i >= 0 && (i <= clicked || count < 2);
+             i = SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYSELECTION, MPFROMSHORT(i), nullptr))) {
+            ++count;
+            hit |= i == clicked;
+        }
+        if (hit && count >= 2)
+            for (SHORT i = SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr)); i >= 0;
+                 i = SHORT1FROMMR(WinSendMsg(hwnd, LM_QUERYSELECTION, MPFROMSHORT(i), nullptr))) {
+                rec->listUpdating = true;
+                WinSendMsg(hwnd, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(FALSE));
+                rec->listUpdating = false;
+                ++rec->deselectedByRule;
+            }
+    }
+    if (msg == WM_BUTTON1UP || (msg == WM_CHAR && navigationRelease(mp1, mp2))) {
+        MRESULT r = rec->previousProc(hwnd, msg, mp1, mp2);
+        report(hwnd, kControlNotify);
+        return r;
+    }
+    return rec->previousProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(ListBox, SuperclassReportsReleasesAfterTheListHandledThem) {
+    CLASSINFO base{};
+    ASSERT_TRUE(WinQueryClassInfo(hab, WC_LISTBOX, &base));
+    baseListProc = base.pfnWindowProc;
+    ASSERT_TRUE(WinRegisterClass(hab, "ZELmenuLbox", menuListProc, base.flClassStyle & ~CS_PUBLIC, base.cbWindowData));
+    HWND lb = control("ZELmenuLbox", "", LS_NOADJUSTPOS, 20, 20, 200, 160, 102);
+    for (const char *d : {"[A]", "[C]", "[D]", "[E]"}) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(d));
+    WinSetFocus(HWND_DESKTOP, lb);
+    takeArrivals();
+    using Arrivals = std::vector<std::pair<ULONG, ULONG>>;
+    const ULONG select = LONGFROMMP(MPFROM2SHORT(102, LN_SELECT));
+
+    press(VK_DOWN);
+    EXPECT_EQ(takeArrivals(), (Arrivals{{WM_CONTROL, select}, {kControlNotify, 102}}));
+    for (ULONG vk : {VK_HOME, VK_END, VK_LEFT, VK_RIGHT}) {
+        press(vk);
+        for (const auto &a : takeArrivals()) EXPECT_NE(a.first, kControlNotify) << vk;
+    }
+    click(lb, 50, rowY(lb, 1));
+    EXPECT_EQ(takeArrivals(), (Arrivals{{WM_CONTROL, select}, {kControlNotify, 102}}));
+    POINTL p{50, rowY(lb, 2)};
+    WinMapWindowPoints(lb, HWND_DESKTOP, &p, 1);
+    PmtPointerMove(p.x, p.y);
+    PmtPointerButton(2, TRUE);
+    PmtPointerButton(2, FALSE);
+    Arrivals menu = takeArrivals();
+    EXPECT_EQ(std::count(menu.begin(), menu.end(), std::make_pair(kContextMenu, ULONG(102))), 1);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr)), 1);
+}
+
+TEST_F(ListBox, SubclassedFileListClearsAMultipleSelectionOnAPlainClick) {
+    HWND lb = make(LS_EXTENDEDSEL);
+    for (int i = 0; i < 20; ++i) WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("file"));
+    FileListSubclass rec{nullptr, rowHeight(lb), false, 0};
+    rec.previousProc = WinSubclassWindow(lb, fileListProc);
+    WinSetWindowPtr(lb, QWL_USER, &rec);
+    WinSendMsg(lb, LM_SETTOPINDEX, MPFROMSHORT(3), nullptr);
+    for (SHORT i : {4, 5, 6}) WinSendMsg(lb, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+    takeNotes();
+    takeArrivals();
+    using Arrivals = std::vector<std::pair<ULONG, ULONG>>;
+    const std::pair<ULONG, ULONG> select{WM_CONTROL, LONGFROMMP(MPFROM2SHORT(kId, LN_SELECT))},
+        notify{kControlNotify, kId};
+
+    // Shift keeps the rule out: the list extends from its anchor (6) to row 2 = item 5.
+    clickWith(VK_SHIFT, lb, 50, rowY(lb, 2));
+    EXPECT_EQ(rec.deselectedByRule, 0);
+    EXPECT_EQ(selection(lb), (std::vector<SHORT>{5, 6}));
+    takeArrivals();
+
+    // A plain click on item 6 (row 3 below top index 3): the rule clears
+    // both selected items, then the list selects the clicked one.
+    click(lb, 50, rowY(lb, 3));
+    EXPECT_EQ(rec.deselectedByRule, 2);
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{6});
+    EXPECT_EQ(takeArrivals(), (Arrivals{select, select, select, notify}));
+
+    // The only selected item clicked again: nothing to clear, nothing changes.
+    click(lb, 50, rowY(lb, 3));
+    EXPECT_EQ(rec.deselectedByRule, 2);
+    EXPECT_EQ(takeArrivals(), (Arrivals{notify}));
+
+    WinSetFocus(HWND_DESKTOP, lb);
+    takeArrivals();
+    press(VK_DOWN);
+    EXPECT_EQ(selection(lb), std::vector<SHORT>{7});
+    EXPECT_EQ(takeArrivals(), (Arrivals{select, notify}));
+    WinSubclassWindow(lb, rec.previousProc);
 }
 
 }  // namespace
