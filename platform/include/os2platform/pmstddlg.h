@@ -90,9 +90,16 @@ typedef struct _FILEDLG {
 
 /* Modal: TRUE once the dialog ran, its answer in lReturn (DID_OK with the
    full path in szFullFile, or DID_CANCEL); 0 on failure, the reason in
-   lSRC. The dialog's QWL_USER word holds the record. */
+   lSRC. The dialog's QWL_USER word holds the record. On DID_OK sEAType is
+   the chosen file type's index in papszITypeList (a pszIType missing from
+   the list counts as one more entry after it), or -1 for all files; with
+   FDS_MULTIPLESEL papszFQFName holds the ulFQFCount chosen full paths. */
 HWND APIENTRY WinFileDlg(HWND hwndP, HWND hwndO, PFILEDLG pfild);
 MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+/* Frees the papszFQFName list of an FDS_MULTIPLESEL dialog. TRUE for a
+   list the dialog handed out (each list once) and for NULL; FALSE for any
+   other pointer, which is left alone. */
+BOOL APIENTRY WinFreeFileDlgList(PAPSZ papszFQFName);
 
 /* FONTDLG fl */
 #define FNTS_CENTER 0x00000001L
