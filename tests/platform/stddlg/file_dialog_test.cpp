@@ -31,31 +31,31 @@ std::string windowText(USHORT id) {
     return buf;
 }
 
-// Selects the entry and answers as a double click does; posted, the
-// notification runs from the dialog's own loop (for nested modal loops).
-void activate(USHORT list, const std::string &text, USHORT code = LN_ENTER, bool post = false) {
-    std::vector<std::string> all = items(list);
+// The position of `text` in a list or drop-down; -1, a failure, when missing.
+SHORT indexOf(USHORT id, const std::string &text) {
+    std::vector<std::string> all = items(id);
     auto it = std::find(all.begin(), all.end(), text);
-    ASSERT_NE(it, all.end()) << text << " not in " << ::testing::PrintToString(all);
+    if (it != all.end()) return static_cast<SHORT>(it - all.begin());
+    ADD_FAILURE() << text << " not in " << ::testing::PrintToString(all);
+    return -1;
+}
+
+// Selects the entry and answers as a double click does.
+void activate(USHORT list, const std::string &text) {
     HWND h = WinWindowFromID(dialog, list);
-    WinSendMsg(h, LM_SELECTITEM, MPFROMSHORT(it - all.begin()), MPFROMSHORT(TRUE));
-    if (post)
-        WinPostMsg(dialog, WM_CONTROL, MPFROM2SHORT(list, code), MPFROMHWND(h));
-    else
-        WinSendMsg(dialog, WM_CONTROL, MPFROM2SHORT(list, code), MPFROMHWND(h));
+    WinSendMsg(h, LM_SELECTITEM, MPFROMSHORT(indexOf(list, text)), MPFROMSHORT(TRUE));
+    WinSendMsg(dialog, WM_CONTROL, MPFROM2SHORT(list, LN_ENTER), MPFROMHWND(h));
 }
 
 // Picks an entry of a drop-down; posted, it is picked from the dialog's
 // own loop (for the nested loop of a message box).
 void pick(USHORT combo, const std::string &text, bool post = false) {
-    std::vector<std::string> all = items(combo);
-    auto it = std::find(all.begin(), all.end(), text);
-    ASSERT_NE(it, all.end()) << text << " not in " << ::testing::PrintToString(all);
     HWND h = WinWindowFromID(dialog, combo);
+    MPARAM at = MPFROMSHORT(indexOf(combo, text));
     if (post)
-        WinPostMsg(h, LM_SELECTITEM, MPFROMSHORT(it - all.begin()), MPFROMSHORT(TRUE));
+        WinPostMsg(h, LM_SELECTITEM, at, MPFROMSHORT(TRUE));
     else
-        WinSendMsg(h, LM_SELECTITEM, MPFROMSHORT(it - all.begin()), MPFROMSHORT(TRUE));
+        WinSendMsg(h, LM_SELECTITEM, at, MPFROMSHORT(TRUE));
 }
 
 void command(USHORT id) { WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE)); }
