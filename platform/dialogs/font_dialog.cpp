@@ -1,14 +1,19 @@
 // WinFontDlg: the standard font dialog, laid out as Warp 4's: name, style
-// and size lists, display and printer filters, emphasis check boxes, a
-// sample in the chosen font, OK, Cancel, Reset and Help. A program's own
-// procedure sees every message first and passes them to WinDefFontDlgProc.
+// and size combo boxes across the top, the emphasis check boxes and the
+// display and printer filters on the left, the sample in the chosen font and
+// colours on the right, OK, Apply, Reset, Cancel and Help at the bottom. A
+// program's own procedure sees every message first and passes them to
+// WinDefFontDlgProc.
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <strings.h>
 #include <vector>
 
+#include "controls/control_paint.h"
 #include "dialogs/font_dialog_families.h"
 #include "os2res.h"
 
@@ -16,19 +21,20 @@ namespace os2::dialogs {
 
 namespace {
 
-// The list of sizes beside the typed size; not one of the standard ids.
-constexpr USHORT kSizeList = 320;
-constexpr const char *kDefaultSizes = "8 9 10 11 12 14 18 24";
+constexpr const char *kDefaultSizes = "8 9 10 11 12 14 16 18 20 24 28 36 48 72";
 constexpr const char *kDefaultPreview = "abcdABCD";
 
-enum StyleBits : ULONG { kBold = FATTR_SEL_BOLD, kItalic = FATTR_SEL_ITALIC };
-struct StyleName {
-    const char *name;
-    ULONG bits;
-};
-constexpr StyleName kStyles[] = {{"Normal", 0}, {"Italic", kItalic}, {"Bold", kBold}, {"Bold Italic", kBold | kItalic}};
-
+constexpr ULONG kBold = FATTR_SEL_BOLD, kItalic = FATTR_SEL_ITALIC;
 constexpr ULONG kEmphasis = FATTR_SEL_OUTLINE | FATTR_SEL_UNDERSCORE | FATTR_SEL_STRIKEOUT;
+
+const char *styleName(ULONG bits) {
+    switch (bits & (kBold | kItalic)) {
+        case kItalic: return "Italic";
+        case kBold: return "Bold";
+        case kBold | kItalic: return "Bold Italic";
+        default: return "Normal";
+    }
+}
 
 struct Choice {
     std::string family;
@@ -39,8 +45,10 @@ struct Choice {
 struct FontDialog {
     PFONTDLG record = nullptr;
     std::vector<FontFamily> families;
+    std::vector<ULONG> styles;  // of the family shown, in list order
     Choice start, now;
-    bool filling = false;  // list changes made by the dialog itself
+    PFNWP sampleBase = nullptr;  // the sample's procedure before the dialog's painting
+    bool filling = false;        // control changes made by the dialog itself
 };
 
 std::map<HWND, FontDialog> open;
@@ -66,6 +74,13 @@ void insert(HWND list, const std::string &text) {
     WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(text.c_str()));
 }
 
+std::string windowText(HWND hwnd) {
+    std::string text(static_cast<size_t>(std::max<LONG>(WinQueryWindowTextLength(hwnd), 0)) + 1, '\0');
+    WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data());
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
 // "12", "12.5": the size as FIXED; false for anything else or out of range.
 bool parseSize(std::string_view text, FIXED &out) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -84,32 +99,57 @@ std::string sizeText(FIXED size) {
     return buf;
 }
 
+// Fonts are made in whole points.
+LONG wholePoints(FIXED size) { return std::max<LONG>((size + 0x8000) >> 16, 1); }
+
 const FontFamily *familyOf(const FontDialog &d, const std::string &name) {
     for (const FontFamily &f : d.families)
         if (strcasecmp(f.name.c_str(), name.c_str()) == 0) return &f;
     return nullptr;
 }
 
+// The styles of the family shown; a style the family lacks becomes its first.
 void fillStyles(HWND dlg, FontDialog &d) {
     HWND list = item(dlg, DID_STYLE);
     WinSendMsg(list, LM_DELETEALL, nullptr, nullptr);
-    // Every family offers the four styles: bold and italic come from the
-    // family's own faces through fontconfig, whatever GpiQueryFonts lists.
-    const ULONG want = d.now.selection & (kBold | kItalic);
-    for (size_t i = 0; i < std::size(kStyles); ++i) {
-        insert(list, kStyles[i].name);
-        if (kStyles[i].bits == want) select(list, static_cast<LONG>(i));
+    const FontFamily *family = familyOf(d, d.now.family);
+    d.styles = family ? family->styles : std::vector<ULONG>{0};
+    for (ULONG s : d.styles) insert(list, styleName(s));
+    auto it = std::find(d.styles.begin(), d.styles.end(), d.now.selection & (kBold | kItalic));
+    if (it == d.styles.end()) {
+        it = d.styles.begin();
+        d.now.selection = (d.now.selection & kEmphasis) | *it;
     }
+    select(list, static_cast<LONG>(it - d.styles.begin()));
+}
+
+std::string fontNameSize(const Choice &c) {
+    std::string font = std::to_string(wholePoints(c.size)) + "." + c.family;
+    if (c.selection & kBold) font += " Bold";
+    if (c.selection & kItalic) font += " Italic";
+    if (c.selection & FATTR_SEL_OUTLINE) font += " Outline";
+    if (c.selection & FATTR_SEL_UNDERSCORE) font += " Underscore";
+    if (c.selection & FATTR_SEL_STRIKEOUT) font += " Strikeout";
+    return font;
 }
 
 void updatePreview(HWND dlg, const FontDialog &d) {
-    std::string font = std::to_string(std::max<FIXED>(d.now.size >> 16, 1)) + "." + d.now.family;
-    if (d.now.selection & kBold) font += " Bold";
-    if (d.now.selection & kItalic) font += " Italic";
-    if (d.now.selection & FATTR_SEL_OUTLINE) font += " Outline";
-    if (d.now.selection & FATTR_SEL_UNDERSCORE) font += " Underscore";
-    if (d.now.selection & FATTR_SEL_STRIKEOUT) font += " Strikeout";
+    std::string font = fontNameSize(d.now);
     WinSetPresParam(item(dlg, DID_SAMPLE), PP_FONTNAMESIZE, static_cast<ULONG>(font.size() + 1), font.data());
+}
+
+// The size in the field, and marked in the list when the list has it.
+void showSize(HWND dlg, FIXED size) {
+    HWND combo = item(dlg, DID_SIZE);
+    WinSetWindowText(combo, sizeText(size).c_str());
+    LONG count = LONGFROMMR(WinSendMsg(combo, LM_QUERYITEMCOUNT, nullptr, nullptr));
+    LONG match = LIT_NONE;
+    for (LONG i = 0; i < count && match == LIT_NONE; ++i)
+        if (FIXED s; parseSize(listText(combo, i), s) && s == size) match = i;
+    if (match != LIT_NONE)
+        select(combo, match);
+    else if (LONG was = selected(combo); was >= 0)
+        WinSendMsg(combo, LM_SELECTITEM, MPFROMSHORT(was), MPFROMSHORT(FALSE));
 }
 
 // Puts `c` into every control.
@@ -120,15 +160,10 @@ void show(HWND dlg, FontDialog &d, const Choice &c) {
     for (size_t i = 0; i < d.families.size(); ++i)
         if (strcasecmp(d.families[i].name.c_str(), c.family.c_str()) == 0) select(names, static_cast<LONG>(i));
     fillStyles(dlg, d);
-    WinSetWindowText(item(dlg, DID_SIZE), sizeText(c.size).c_str());
-    HWND sizes = item(dlg, kSizeList);
-    LONG count = LONGFROMMR(WinSendMsg(sizes, LM_QUERYITEMCOUNT, nullptr, nullptr));
-    select(sizes, LIT_NONE);
-    for (LONG i = 0; i < count; ++i)
-        if (FIXED s; parseSize(listText(sizes, i), s) && s == c.size) select(sizes, i);
-    WinCheckButton(dlg, DID_OUTLINE, (c.selection & FATTR_SEL_OUTLINE) != 0);
-    WinCheckButton(dlg, DID_UNDERSCORE, (c.selection & FATTR_SEL_UNDERSCORE) != 0);
-    WinCheckButton(dlg, DID_STRIKEOUT, (c.selection & FATTR_SEL_STRIKEOUT) != 0);
+    showSize(dlg, c.size);
+    WinCheckButton(dlg, DID_OUTLINE, (d.now.selection & FATTR_SEL_OUTLINE) != 0);
+    WinCheckButton(dlg, DID_UNDERSCORE, (d.now.selection & FATTR_SEL_UNDERSCORE) != 0);
+    WinCheckButton(dlg, DID_STRIKEOUT, (d.now.selection & FATTR_SEL_STRIKEOUT) != 0);
     d.filling = false;
     updatePreview(dlg, d);
 }
@@ -152,6 +187,28 @@ Choice startingChoice(const FontDialog &d) {
     return c;
 }
 
+// The sample paints itself: the preview text in the font of its
+// PP_FONTNAMESIZE, in the colours of its colour presentation parameters.
+MRESULT EXPENTRY sampleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    FontDialog *d = stateOf(WinQueryWindow(hwnd, QW_PARENT));
+    PFNWP base = d && d->sampleBase ? d->sampleBase : WinDefWindowProc;
+    switch (msg) {
+        case WM_PAINT: {
+            controls::PaintScope ps(hwnd);
+            RECTL r;
+            WinQueryWindowRect(hwnd, &r);
+            controls::fillRect(ps.hps(), r, controls::presColor(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_WINDOW));
+            std::string text = windowText(hwnd);
+            const LONG ink = controls::presColor(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, SYSCLR_WINDOWTEXT);
+            WinDrawText(ps.hps(), -1, text.data(), &r, ink, 0, DT_CENTER | DT_VCENTER);
+            return nullptr;
+        }
+        case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); break;
+        default: break;
+    }
+    return base(hwnd, msg, mp1, mp2);
+}
+
 void initialise(HWND dlg, FontDialog &d) {
     const FONTDLG &r = *d.record;
     HPS hps = r.hpsScreen ? r.hpsScreen : WinGetPS(dlg);
@@ -159,7 +216,7 @@ void initialise(HWND dlg, FontDialog &d) {
     if (!r.hpsScreen) WinReleasePS(hps);
     HWND names = item(dlg, DID_NAME);
     for (const FontFamily &f : d.families) insert(names, f.name);
-    HWND sizes = item(dlg, kSizeList);
+    HWND sizes = item(dlg, DID_SIZE);
     std::string list = r.pszPtSizeList ? r.pszPtSizeList : kDefaultSizes;
     for (size_t at = 0; at < list.size();) {
         size_t end = list.find(' ', at);
@@ -168,20 +225,21 @@ void initialise(HWND dlg, FontDialog &d) {
         at = end + 1;
     }
     WinCheckButton(dlg, DID_DISPLAY_FILTER, !(r.flFlags & FNTF_NOVIEWSCREENFONTS));
-    WinSetWindowText(item(dlg, DID_SAMPLE), r.pszPreview ? r.pszPreview : kDefaultPreview);
-    LONG fore = r.clrFore, back = r.clrBack;
-    if (fore == back) fore = CLR_BLACK, back = CLR_WHITE;
-    WinSetPresParam(item(dlg, DID_SAMPLE), PP_FOREGROUNDCOLORINDEX, sizeof fore, &fore);
-    WinSetPresParam(item(dlg, DID_SAMPLE), PP_BACKGROUNDCOLORINDEX, sizeof back, &back);
+    if (HWND sample = item(dlg, DID_SAMPLE)) {
+        WinSetWindowText(sample, r.pszPreview ? r.pszPreview : kDefaultPreview);
+        LONG fore = r.clrFore, back = r.clrBack;
+        if (fore == back) fore = CLR_BLACK, back = CLR_WHITE;
+        WinSetPresParam(sample, PP_FOREGROUNDCOLORINDEX, sizeof fore, &fore);
+        WinSetPresParam(sample, PP_BACKGROUNDCOLORINDEX, sizeof back, &back);
+        d.sampleBase = WinSubclassWindow(sample, sampleProc);
+    }
     d.start = startingChoice(d);
     show(dlg, d, d.start);
 }
 
 // Takes a typed size; false (with a beep) when it is no size.
 bool takeTypedSize(HWND dlg, FontDialog &d) {
-    char buf[32] = "";
-    WinQueryWindowText(item(dlg, DID_SIZE), sizeof buf, buf);
-    if (FIXED s; parseSize(buf, s)) {
+    if (FIXED s; parseSize(windowText(item(dlg, DID_SIZE)), s)) {
         d.now.size = s;
         return true;
     }
@@ -190,62 +248,77 @@ bool takeTypedSize(HWND dlg, FontDialog &d) {
     return false;
 }
 
-void answer(HWND dlg, FontDialog &d) {
+// The choice into the record, as OK and Apply leave it.
+void fillRecord(FontDialog &d) {
     FONTDLG &r = *d.record;
+    const USHORT codePage = r.fAttrs.usCodePage ? r.fAttrs.usCodePage : 850;
+    const USHORT selection = static_cast<USHORT>(d.now.selection);
+    const FONTMETRICS m = fontMetricsAt(d.now.family, selection, wholePoints(d.now.size));
     std::memset(&r.fAttrs, 0, sizeof r.fAttrs);
     r.fAttrs.usRecordLength = sizeof(FATTRS);
-    r.fAttrs.fsSelection = static_cast<USHORT>(d.now.selection);
+    r.fAttrs.fsSelection = selection;
     std::snprintf(r.fAttrs.szFacename, sizeof r.fAttrs.szFacename, "%s", d.now.family.c_str());
+    r.fAttrs.usCodePage = codePage;
+    r.fAttrs.lMaxBaselineExt = m.lMaxBaselineExt;
+    r.fAttrs.lAveCharWidth = m.lAveCharWidth;
     r.fAttrs.fsFontUse = FATTR_FONTUSE_OUTLINE;
     r.fxPointSize = d.now.size;
     r.sNominalPointSize = static_cast<SHORT>((d.now.size * 10LL) >> 16);
+    r.lEmHeight = m.lEmHeight;
+    r.lXHeight = m.lXHeight;
+    r.lExternalLeading = m.lExternalLeading;
     r.flStyle = d.now.selection;
     r.usWeight = (d.now.selection & kBold) ? FWEIGHT_BOLD : FWEIGHT_NORMAL;
     r.usWidth = FWIDTH_NORMAL;
     r.flFlags = (r.flFlags & ~(FNTF_PRINTERFONTSELECTED)) | FNTF_SCREENFONTSELECTED;
     if (r.pszFamilyname && r.usFamilyBufLen > 0)
         std::snprintf(r.pszFamilyname, r.usFamilyBufLen, "%s", d.now.family.c_str());
-    r.lReturn = DID_OK;
-    WinDismissDlg(dlg, DID_OK);
+}
+
+void styleChanged(HWND dlg, ULONG before, ULONG after) {
+    auto weight = [](ULONG s) -> USHORT { return (s & kBold) ? FWEIGHT_BOLD : FWEIGHT_NORMAL; };
+    STYLECHANGE change{};
+    change.usWeight = weight(after);
+    change.usWeightOld = weight(before);
+    change.usWidth = change.usWidthOld = FWIDTH_NORMAL;
+    change.flStyle = after;
+    change.flStyleOld = before;
+    change.flStyleMask = change.flStyleMaskOld = kBold | kItalic | kEmphasis;
+    WinSendMsg(dlg, FNTM_STYLECHANGED, MPFROMP(&change), nullptr);
 }
 
 void control(HWND dlg, FontDialog &d, USHORT id, USHORT code) {
     if (d.filling) return;
+    const ULONG styleBefore = d.now.selection;
     switch (id) {
-        case DID_NAME:
-            if (code != LN_SELECT) return;
-            if (LONG i = selected(item(dlg, DID_NAME)); i >= 0 && static_cast<size_t>(i) < d.families.size()) {
-                d.now.family = d.families[static_cast<size_t>(i)].name;
-                d.filling = true;
-                fillStyles(dlg, d);
-                d.filling = false;
-            }
+        case DID_NAME: {
+            if (code != CBN_LBSELECT) return;
+            LONG i = selected(item(dlg, DID_NAME));
+            if (i < 0 || static_cast<size_t>(i) >= d.families.size()) return;
+            d.now.family = d.families[static_cast<size_t>(i)].name;
+            d.filling = true;
+            fillStyles(dlg, d);
+            d.filling = false;
+            WinSendMsg(dlg, FNTM_FACENAMECHANGED, MPFROMP(d.now.family.c_str()), nullptr);
             break;
-        case DID_STYLE:
-            if (code != LN_SELECT) return;
-            if (LONG i = selected(item(dlg, DID_STYLE)); i >= 0) {
-                std::string name = listText(item(dlg, DID_STYLE), i);
-                for (const StyleName &s : kStyles)
-                    if (name == s.name) d.now.selection = (d.now.selection & ~(kBold | kItalic)) | s.bits;
-            }
+        }
+        case DID_STYLE: {
+            if (code != CBN_LBSELECT) return;
+            LONG i = selected(item(dlg, DID_STYLE));
+            if (i < 0 || static_cast<size_t>(i) >= d.styles.size()) return;
+            d.now.selection = (d.now.selection & kEmphasis) | d.styles[static_cast<size_t>(i)];
             break;
-        case kSizeList:
-            if (code != LN_SELECT) return;
-            if (FIXED s; parseSize(listText(item(dlg, kSizeList), selected(item(dlg, kSizeList))), s)) {
-                d.now.size = s;
-                d.filling = true;
-                WinSetWindowText(item(dlg, DID_SIZE), sizeText(s).c_str());
-                d.filling = false;
-            }
+        }
+        case DID_SIZE: {
+            // Picks from the list arrive as field changes too.
+            if (code != CBN_EFCHANGE) return;
+            std::string text = windowText(item(dlg, DID_SIZE));
+            FIXED s;
+            if (!parseSize(text, s) || s == d.now.size) return;
+            d.now.size = s;
+            WinSendMsg(dlg, FNTM_POINTSIZECHANGED, MPFROMP(text.c_str()), MPFROMLONG(s));
             break;
-        case DID_SIZE:
-            if (code != EN_CHANGE) return;
-            {
-                char buf[32] = "";
-                WinQueryWindowText(item(dlg, DID_SIZE), sizeof buf, buf);
-                if (FIXED s; parseSize(buf, s)) d.now.size = s;
-            }
-            break;
+        }
         case DID_OUTLINE:
         case DID_UNDERSCORE:
         case DID_STRIKEOUT: {
@@ -256,42 +329,58 @@ void control(HWND dlg, FontDialog &d, USHORT id, USHORT code) {
         }
         default: return;
     }
+    if (d.now.selection != styleBefore) styleChanged(dlg, styleBefore, d.now.selection);
     updatePreview(dlg, d);
 }
 
 ULONG templateStyle(const FONTDLG &r) { return FS_DLGBORDER | ((r.fl & FNTS_CENTER) ? FS_SCREENALIGN : 0); }
 
+// Dialog units; the combo boxes' heights include their dropped lists.
+constexpr LONG kDialogCx = 300, kDialogCy = 134;
+
 std::vector<os2res::Control> controlsFor(const FONTDLG &r) {
-    constexpr ULONG kText = SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC | WS_VISIBLE;
-    constexpr ULONG kList = WS_VISIBLE | WS_TABSTOP | WS_GROUP;
+    constexpr ULONG kText = SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC | WS_VISIBLE | WS_GROUP;
+    constexpr ULONG kCombo = WS_VISIBLE | WS_TABSTOP | WS_GROUP;
     constexpr ULONG kCheck = BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP;
     constexpr ULONG kPush = BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP;
+    constexpr ULONG kBox = SS_GROUPBOX | WS_VISIBLE | WS_GROUP;
     std::vector<os2res::Control> c = {
-        {"#5", "~Name:", DID_NAME_PREFIX, 6, 168, 120, 8, kText | WS_GROUP},
-        {"#7", "", DID_NAME, 6, 96, 130, 72, kList},
-        {"#5", "St~yle:", DID_STYLE_PREFIX, 142, 168, 80, 8, kText | WS_GROUP},
-        {"#7", "", DID_STYLE, 142, 122, 82, 46, kList},
-        {"#5", "~Size:", DID_SIZE_PREFIX, 230, 168, 60, 8, kText | WS_GROUP},
-        {"#6", "", DID_SIZE, 232, 156, 58, 9, ES_MARGIN | ES_LEFT | ES_AUTOSCROLL | WS_VISIBLE | WS_TABSTOP | WS_GROUP},
-        {"#7", "", kSizeList, 230, 96, 62, 58, kList},
-        {"#3", "~Display", DID_DISPLAY_FILTER, 142, 108, 82, 10, kCheck | WS_GROUP},
-        {"#3", "~Printer", DID_PRINTER_FILTER, 142, 96, 82, 10, (kCheck | WS_DISABLED) & ~WS_TABSTOP},
-        {"#3", "~Outline", DID_OUTLINE, 14, 66, 80, 10, kCheck | WS_GROUP},
-        {"#3", "~Underscore", DID_UNDERSCORE, 104, 66, 80, 10, kCheck},
-        {"#3", "S~trikeout", DID_STRIKEOUT, 196, 66, 80, 10, kCheck},
+        {"#5", "~Name:", DID_NAME_PREFIX, 6, 108, 150, 8, kText},
+        {"#2", "", DID_NAME, 6, 18, 150, 88, CBS_DROPDOWNLIST | kCombo},
+        {"#5", "St~yle:", DID_STYLE_PREFIX, 162, 108, 80, 8, kText},
+        {"#2", "", DID_STYLE, 162, 56, 80, 50, CBS_DROPDOWNLIST | kCombo},
+        {"#5", "~Size:", DID_SIZE_PREFIX, 248, 108, 46, 8, kText},
+        {"#2", "", DID_SIZE, 248, 18, 46, 88, CBS_DROPDOWN | kCombo},
+        {"#3", "~Outline", DID_OUTLINE, 12, 70, 84, 10, kCheck | WS_GROUP},
+        {"#3", "~Underscore", DID_UNDERSCORE, 12, 58, 84, 10, kCheck},
+        {"#3", "S~trikeout", DID_STRIKEOUT, 12, 46, 84, 10, kCheck},
         // Group boxes follow what they frame: they lie below it.
-        {"#5", "Emphasis", DID_EMPHASIS_GROUPBOX, 6, 60, 286, 32, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
-        {"#5", "", DID_SAMPLE, 12, 28, 274, 20, SS_TEXT | DT_CENTER | DT_VCENTER | WS_VISIBLE},
-        {"#5", "Sample", DID_SAMPLE_GROUPBOX, 6, 24, 286, 34, SS_GROUPBOX | WS_VISIBLE | WS_GROUP},
-        {"#3", "~OK", DID_OK, 6, 4, 50, 14, kPush | BS_DEFAULT | WS_GROUP},
-        {"#3", "Cancel", DID_CANCEL, 60, 4, 50, 14, kPush},
+        {"#5", "Emphasis", DID_EMPHASIS_GROUPBOX, 6, 40, 96, 48, kBox},
+        {"#3", "~Display", DID_DISPLAY_FILTER, 8, 26, 46, 10, kCheck | WS_GROUP},
+        {"#3", "~Printer", DID_PRINTER_FILTER, 56, 26, 46, 10, (kCheck | WS_DISABLED) & ~WS_TABSTOP},
+        {"#5", "", DID_SAMPLE, 114, 31, 174, 47, SS_TEXT | DT_CENTER | DT_VCENTER | WS_VISIBLE},
+        {"#5", "Sample", DID_SAMPLE_GROUPBOX, 108, 26, 186, 62, kBox},
     };
-    LONG x = 114;
-    if (r.fl & FNTS_RESETBUTTON) {
-        c.push_back({"#3", "~Reset", DID_RESET_BUTTON, x, 4, 50, 14, kPush});
+    // The buttons in a row from the left, only those the flags ask for.
+    struct Button {
+        const char *text;
+        USHORT id;
+        ULONG style;
+        bool wanted;
+    };
+    const Button buttons[] = {
+        {"~OK", DID_OK_BUTTON, kPush | BS_DEFAULT | WS_GROUP, true},
+        {"~Apply", DID_APPLY_BUTTON, kPush, (r.fl & FNTS_APPLYBUTTON) != 0},
+        {"~Reset", DID_RESET_BUTTON, kPush, (r.fl & FNTS_RESETBUTTON) != 0},
+        {"Cancel", DID_CANCEL_BUTTON, kPush, true},
+        {"Help", DID_HELP_BUTTON, kPush | BS_HELP | BS_NOPOINTERFOCUS, (r.fl & FNTS_HELPBUTTON) != 0},
+    };
+    LONG x = 6;
+    for (const Button &b : buttons) {
+        if (!b.wanted) continue;
+        c.push_back({"#3", b.text, b.id, x, 4, 50, 14, b.style});
         x += 54;
     }
-    if (r.fl & FNTS_HELPBUTTON) c.push_back({"#3", "Help", DID_HELP_BUTTON, x, 4, 50, 14, kPush | BS_HELP | BS_NOPOINTERFOCUS});
     return c;
 }
 
@@ -330,17 +419,26 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             if (!d) break;
             switch (SHORT1FROMMP(mp1)) {
                 case DID_OK:
-                    if (takeTypedSize(hwnd, *d)) answer(hwnd, *d);
+                    if (!takeTypedSize(hwnd, *d)) return nullptr;
+                    fillRecord(*d);
+                    d->record->lReturn = DID_OK;
+                    WinDismissDlg(hwnd, DID_OK);
                     return nullptr;
                 case DID_CANCEL:
                     d->record->lReturn = DID_CANCEL;
                     WinDismissDlg(hwnd, DID_CANCEL);
                     return nullptr;
+                case DID_APPLY_BUTTON:
+                    if (takeTypedSize(hwnd, *d)) fillRecord(*d);
+                    return nullptr;
                 case DID_RESET_BUTTON: show(hwnd, *d, d->start); return nullptr;
                 default: return nullptr;
             }
         }
-        case WM_DESTROY: open.erase(hwnd); break;
+        case WM_DESTROY:
+            if (FontDialog *d = stateOf(hwnd); d && d->sampleBase) WinSubclassWindow(item(hwnd, DID_SAMPLE), d->sampleBase);
+            open.erase(hwnd);
+            break;
         default: break;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
@@ -362,8 +460,8 @@ HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd) {
                                  pfntd->pszTitle ? pfntd->pszTitle : "Font",
                                  pfntd->x,
                                  pfntd->y,
-                                 298,
-                                 192,
+                                 kDialogCx,
+                                 kDialogCy,
                                  templateStyle(*pfntd),
                                  FCF_TITLEBAR | FCF_SYSMENU,
                                  controls};

@@ -4,7 +4,46 @@
 #include <map>
 #include <strings.h>
 
+#include <fontconfig/fontconfig.h>
+
+#include "gpi/font.h"
+
 namespace os2::dialogs {
+
+namespace {
+
+constexpr ULONG kStyleOrder[] = {0, FATTR_SEL_ITALIC, FATTR_SEL_BOLD, FATTR_SEL_BOLD | FATTR_SEL_ITALIC};
+
+// The styles of the faces installed for the host family behind `family`,
+// read from fontconfig's list of faces: its matching would report the
+// weight and slant of the faces it synthesizes. The regular style always
+// counts: it is the face GpiQueryFonts lists.
+std::vector<ULONG> realStyles(const std::string &family) {
+    bool has[4] = {true, false, false, false};  // indexed by kStyleOrder position
+    auto face = gpi::resolveFace(family, 0);
+    if (face && face->exact) {
+        FcPattern *pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(face->hostFamily.c_str()));
+        FcObjectSet *objects = FcObjectSetBuild(FC_WEIGHT, FC_SLANT, nullptr);
+        if (FcFontSet *set = FcFontList(nullptr, pattern, objects)) {
+            for (int i = 0; i < set->nfont; ++i) {
+                int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+                FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+                FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+                has[(weight >= FC_WEIGHT_DEMIBOLD ? 2 : 0) + (slant != FC_SLANT_ROMAN ? 1 : 0)] = true;
+            }
+            FcFontSetDestroy(set);
+        }
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+    }
+    std::vector<ULONG> out;
+    for (size_t i = 0; i < std::size(kStyleOrder); ++i)
+        if (has[i]) out.push_back(kStyleOrder[i]);
+    return out;
+}
+
+}  // namespace
 
 std::vector<FontFamily> fontFamilies(HPS hps, ULONG fl) {
     LONG count = 0;
@@ -25,9 +64,23 @@ std::vector<FontFamily> fontFamilies(HPS hps, ULONG fl) {
     for (auto &[name, family] : byName) {
         if ((fl & FNTS_FIXEDWIDTHONLY) && !family.fixedWidth) continue;
         if ((fl & FNTS_PROPORTIONALONLY) && family.fixedWidth) continue;
+        if (fl & FNTS_NOSYNTHESIZEDFONTS)
+            family.styles = realStyles(family.name);
+        else
+            family.styles.assign(std::begin(kStyleOrder), std::end(kStyleOrder));
         out.push_back(std::move(family));
     }
     return out;
+}
+
+FONTMETRICS fontMetricsAt(const std::string &family, USHORT selection, LONG points) {
+    gpi::FontRequest request;
+    request.face = family;
+    request.points = static_cast<int>(std::clamp<LONG>(points, 1, 999));
+    request.selection = selection;
+    FONTMETRICS m{};
+    if (auto font = gpi::openFont(request)) m = font->metrics();
+    return m;
 }
 
 }  // namespace os2::dialogs

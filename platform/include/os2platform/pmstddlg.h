@@ -153,6 +153,26 @@ BOOL APIENTRY WinFreeFileDlgList(PAPSZ papszFQFName);
 #define DID_SAMPLE_GROUPBOX 316
 #define DID_EMPHASIS_GROUPBOX 317
 
+/* Messages the font dialog sends to its own procedure as the choice changes */
+#define FNTM_FACENAMECHANGED (WM_USER + 50)  /* mp1 PSZ family name */
+#define FNTM_POINTSIZECHANGED (WM_USER + 51) /* mp1 PSZ size text, mp2 FIXED size */
+#define FNTM_STYLECHANGED (WM_USER + 52)     /* mp1 PSTYLECHANGE */
+
+typedef struct _STYLECHANGE {
+    USHORT usWeight;
+    USHORT usWeightOld;
+    USHORT usWidth;
+    USHORT usWidthOld;
+    ULONG flType;
+    ULONG flTypeOld;
+    ULONG flTypeMask;
+    ULONG flTypeMaskOld;
+    ULONG flStyle;
+    ULONG flStyleOld;
+    ULONG flStyleMask;
+    ULONG flStyleMaskOld;
+} STYLECHANGE, *PSTYLECHANGE;
+
 /* FONTDLG usWeight and usWidth */
 #define FWEIGHT_DONT_CARE 0
 #define FWEIGHT_ULTRA_LIGHT 1
@@ -210,6 +230,7 @@ typedef struct _FONTDLG {
    DID_CANCEL); FNTS_MODELESS: the dialog window. 0 on failure, the reason
    in lSRC. The dialog's QWL_USER word holds the record. */
 HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd);
+/* DID_APPLY_BUTTON fills the record as DID_OK does and keeps the dialog open. */
 MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 OS2_EXTERN_C_END
