@@ -30,10 +30,24 @@ struct EntryField {
     size_t selMax() const { return std::max(anchor, cursor); }
 };
 
+// Pixels between the window's edge and the text: the margin's sunken frame
+// and one blank line, or just the blank line.
+LONG textInset(ULONG style) { return (style & ES_MARGIN) ? 3 : 1; }
+
 RECTL textArea(const EntryField &ef) {
     RECTL r;
     WinQueryWindowRect(ef.hwnd, &r);
-    return shrink(r, (ef.style() & ES_MARGIN) ? 3 : 1);
+    return shrink(r, textInset(ef.style()));
+}
+
+// ES_AUTOSIZE: one line of the font plus the insets high; the width and
+// the lower left corner stay.
+void fitHeightToFont(HWND hwnd) {
+    MeasurePS m(hwnd);
+    const LONG cy = fontBox(m.hps()).height + 2 * textInset(WinQueryWindowULong(hwnd, QWL_STYLE));
+    SWP swp;
+    if (WinQueryWindowPos(hwnd, &swp) && swp.cy != cy)
+        WinSetWindowPos(hwnd, 0, 0, 0, swp.cx, cy, SWP_SIZE | SWP_NOADJUST);
 }
 
 // What is drawn: the text, or one '*' per character when unreadable.
@@ -276,11 +290,7 @@ MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     ef->anchor = charFloor(ef->text, ef->anchor);
     ef->cursor = charFloor(ef->text, ef->cursor);
     attachState(hwnd, std::move(ef));
-    if (cs && (cs->flStyle & ES_AUTOSIZE)) {
-        MeasurePS m(hwnd);
-        LONG cy = fontBox(m.hps()).height + ((cs->flStyle & ES_MARGIN) ? 6 : 2);
-        WinSetWindowPos(hwnd, 0, 0, 0, cs->cx, cy, SWP_SIZE | SWP_NOADJUST);
-    }
+    if (WinQueryWindowULong(hwnd, QWL_STYLE) & ES_AUTOSIZE) fitHeightToFont(hwnd);
     return MRFROMLONG(FALSE);
 }
 
@@ -310,8 +320,11 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             notifyOwner(hwnd, ef->focused ? EN_SETFOCUS : EN_KILLFOCUS);
             return nullptr;
-        case WM_ENABLE:
         case WM_PRESPARAMCHANGED:
+            if (LONGFROMMP(mp1) == PP_FONTNAMESIZE && (ef->style() & ES_AUTOSIZE)) fitHeightToFont(hwnd);
+            redraw(*ef);
+            return nullptr;
+        case WM_ENABLE:
         case WM_SIZE: redraw(*ef); return nullptr;
         case WM_BUTTON1DOWN: {
             if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);

@@ -221,5 +221,42 @@ TEST_F(EntryField, CreationDataAndDialogCode) {
     EXPECT_EQ(LONGFROMMR(WinSendMsg(ef, WM_QUERYDLGCODE, nullptr, nullptr)), ULONG(DLGC_ENTRYFIELD));
 }
 
+TEST_F(EntryField, AutoSizeFitsTheHeightToTheFontAtCreationAndOnFontChange) {
+    auto fontHeight = [](HWND h) {
+        HPS hps = WinGetPS(h);
+        FONTMETRICS fm{};
+        GpiQueryFontMetrics(hps, sizeof fm, &fm);
+        WinReleasePS(hps);
+        return fm.lMaxBaselineExt;
+    };
+    auto pos = [](HWND h) {
+        SWP swp{};
+        WinQueryWindowPos(h, &swp);
+        return swp;
+    };
+    struct Case {
+        ULONG style;
+        LONG inset;  // frame and blank line above and below the text
+    } cases[] = {{ES_AUTOSIZE | ES_MARGIN, 3}, {ES_AUTOSIZE, 1}, {ES_MARGIN, -1}};
+    for (const Case &c : cases) {
+        WinRemovePresParam(owner, PP_FONTNAMESIZE);
+        HWND ef = control(WC_ENTRYFIELD, "abc", c.style, 20, 40, 150, 50, kId);
+        auto expected = [&] { return c.inset < 0 ? 50 : fontHeight(ef) + 2 * c.inset; };
+        const LONG small = expected();
+        EXPECT_EQ(pos(ef).cy, small) << c.style;
+        EXPECT_EQ(pos(ef).cx, 150);
+        EXPECT_EQ(pos(ef).y, 40);  // the lower left corner stays
+        // A font of its own, then one inherited from the owner.
+        WinSetPresParam(ef, PP_FONTNAMESIZE, sizeof "24.Helv", const_cast<char *>("24.Helv"));
+        EXPECT_EQ(pos(ef).cy, expected()) << c.style;
+        if (c.inset > 0) EXPECT_GT(pos(ef).cy, small);
+        WinRemovePresParam(ef, PP_FONTNAMESIZE);
+        WinSetPresParam(owner, PP_FONTNAMESIZE, sizeof "14.Courier", const_cast<char *>("14.Courier"));
+        EXPECT_EQ(pos(ef).cy, expected()) << c.style;
+        EXPECT_EQ(pos(ef).y, 40);
+        WinDestroyWindow(ef);
+    }
+}
+
 }  // namespace
 }  // namespace os2test
