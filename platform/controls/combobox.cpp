@@ -27,6 +27,7 @@ struct ComboBox {
     Kind kind = Kind::Simple;
     LONG listHeight = 0;        // of the dropped list
     bool listShown = false;
+    bool hilite = false;        // the drop-down button drawn pressed
     bool keyboardPick = false;  // a list selection made by keys forwarded from the field
 
     bool dropDown() const { return kind != Kind::Simple; }
@@ -55,6 +56,18 @@ void layout(ComboBox &cb) {
         WinSetWindowPos(cb.list, 0, 0, 0, r.xRight, std::max<LONG>(0, r.yTop - eh), SWP_MOVE | SWP_SIZE | SWP_NOADJUST);
 }
 
+// Draws the drop-down button pressed or raised; answers the previous state.
+bool setHilite(ComboBox &cb, bool on) {
+    if (!cb.dropDown()) return false;
+    const bool was = cb.hilite;
+    if (was != on) {
+        cb.hilite = on;
+        RECTL b = buttonRect(cb);
+        WinInvalidateRect(cb.hwnd, &b, FALSE);
+    }
+    return was;
+}
+
 void showList(ComboBox &cb, bool show) {
     if (!cb.dropDown()) return;
     if (show == cb.listShown) return;
@@ -72,7 +85,8 @@ void showList(ComboBox &cb, bool show) {
     } else {
         WinShowWindow(cb.list, FALSE);
     }
-    WinInvalidateRect(cb.hwnd, nullptr, TRUE);
+    // The button stays pressed while its list is down.
+    setHilite(cb, show);
 }
 
 // The picked item's text goes into the field (CBN_EFCHANGE), then CBN_LBSELECT.
@@ -215,7 +229,7 @@ void paint(ComboBox &cb) {
     RECTL b = buttonRect(cb);
     const bool enabled = WinIsWindowEnabled(cb.hwnd);
     fillRect(hps, b, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
-    drawEdge(hps, b, !cb.listShown, 2);
+    drawEdge(hps, b, !cb.hilite, 2);
     const LONG ink = enabled ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_MENUTEXT, 0)
                              : paletteOf(cb.hwnd, SYSCLR_DIALOGBACKGROUND).disabledFore;
     // Warp 4's drop-down mark: a down arrow over a short bar.
@@ -266,6 +280,7 @@ MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(TRUE);
         case CBM_SHOWLIST: showList(*cb, SHORT1FROMMP(mp1) != 0); return MRFROMLONG(TRUE);
         case CBM_ISLISTSHOWING: return MRFROMLONG(cb->dropDown() ? cb->listShown : TRUE);
+        case CBM_HILITE: return MRFROMLONG(setHilite(*cb, SHORT1FROMMP(mp1) != 0));
         default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -153,5 +153,38 @@ TEST_F(ComboBox, DisablingReachesBothChildren) {
     EXPECT_FALSE(WinIsWindowEnabled(list(combo)));
 }
 
+TEST_F(ComboBox, HiliteDrawsTheButtonPressedAndAnswersThePreviousState) {
+    combo = make(CBS_DROPDOWN | WS_TABSTOP);
+    SWP swp;
+    WinQueryWindowPos(combo, &swp);
+    // The button's top and right edges: light and dark when raised, swapped when pressed.
+    auto pressed = [&] {
+        const ULONG top = pixel(combo, swp.cx - 4, swp.cy - 1), right = pixel(combo, swp.cx - 1, swp.cy / 2);
+        if (top == 0x808080u && right == 0xFFFFFFu) return true;
+        EXPECT_EQ(top, 0xFFFFFFu);
+        EXPECT_EQ(right, 0x808080u);
+        return false;
+    };
+    EXPECT_FALSE(pressed());
+    struct Step {
+        ULONG msg;
+        BOOL on;
+        BOOL answer;  // CBM_HILITE's: the state before
+        bool pressedAfter;
+    } steps[] = {
+        {CBM_HILITE, TRUE, FALSE, true},   {CBM_HILITE, TRUE, TRUE, true},   {CBM_HILITE, FALSE, TRUE, false},
+        {CBM_SHOWLIST, TRUE, TRUE, true},  {CBM_HILITE, FALSE, TRUE, false}, {CBM_HILITE, TRUE, FALSE, true},
+        {CBM_SHOWLIST, FALSE, TRUE, false}, {CBM_HILITE, FALSE, FALSE, false},
+    };
+    for (const Step &s : steps) {
+        EXPECT_EQ(LONGFROMMR(WinSendMsg(combo, s.msg, MPFROMSHORT(s.on), nullptr)), ULONG(s.answer)) << s.msg;
+        EXPECT_EQ(pressed(), s.pressedAfter) << s.msg << " " << s.on;
+    }
+    WinDestroyWindow(combo);
+    combo = make(CBS_SIMPLE);  // no button to highlight
+    EXPECT_FALSE(WinSendMsg(combo, CBM_HILITE, MPFROMSHORT(TRUE), nullptr));
+    EXPECT_FALSE(WinSendMsg(combo, CBM_HILITE, MPFROMSHORT(FALSE), nullptr));
+}
+
 }  // namespace
 }  // namespace os2test
