@@ -40,7 +40,7 @@ struct Mle {
     char *ioBuffer = nullptr;
     ULONG ioSize = 0;
     std::optional<UndoStep> undo;
-    std::optional<FATTRS> font;
+    std::optional<FATTRS> font;  // MLM_SETFONT's; else the window's font
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
     bool readOnly() const { return style() & MLS_READONLY; }
@@ -63,6 +63,28 @@ public:
 private:
     MeasurePS ps_;
 };
+
+// The font in use as font attributes: MLM_SETFONT's, or those of the
+// presentation-parameter font the window draws with.
+FATTRS currentFont(const Mle &m) {
+    if (m.font) return *m.font;
+    FontPS ps(m);
+    FONTMETRICS fm{};
+    FATTRS f{};
+    f.usRecordLength = sizeof f;
+    if (!GpiQueryFontMetrics(ps.hps(), sizeof fm, &fm)) return f;
+    f.fsSelection = fm.fsSelection & (FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_OUTLINE |
+                                      FATTR_SEL_STRIKEOUT | FATTR_SEL_BOLD);
+    f.lMatch = fm.lMatch;
+    std::memcpy(f.szFacename, fm.szFacename, FACESIZE);
+    f.szFacename[FACESIZE - 1] = '\0';
+    f.idRegistry = fm.idRegistry;
+    f.usCodePage = fm.usCodePage;
+    f.lMaxBaselineExt = fm.lMaxBaselineExt;
+    f.lAveCharWidth = fm.lAveCharWidth;
+    f.fsFontUse = (fm.fsDefn & FM_DEFN_OUTLINE) ? FATTR_FONTUSE_OUTLINE : 0;
+    return f;
+}
 
 std::string toInside(std::string_view s, ULONG format) {
     std::string out;
@@ -540,8 +562,11 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_DESTROY: destroyState<Mle>(hwnd); return nullptr;
         case WM_PAINT: paint(*m); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_MLE);
-        case WM_SIZE:
         case WM_PRESPARAMCHANGED:
+            // A font given as a presentation parameter replaces MLM_SETFONT's.
+            if (LONGFROMMP(mp1) == PP_FONTNAMESIZE) m->font.reset();
+            [[fallthrough]];
+        case WM_SIZE:
             layoutScrollBars(*m);
             relayout(*m);
             scrollToCursor(*m);
@@ -656,9 +681,12 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             scrollToCursor(*m);
             return MRFROMLONG(TRUE);
         }
-        case MLM_QUERYFONT:
-            if (auto *f = static_cast<FATTRS *>(PVOIDFROMMP(mp1)); f && m->font) *f = *m->font;
-            return MRFROMLONG(m->font.has_value());
+        case MLM_QUERYFONT: {
+            auto *f = static_cast<FATTRS *>(PVOIDFROMMP(mp1));
+            if (!f) return MRFROMLONG(FALSE);
+            *f = currentFont(*m);
+            return MRFROMLONG(TRUE);
+        }
         case MLM_SETWRAP: {
             ULONG style = m->style();
             WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_WORDWRAP) : (style & ~MLS_WORDWRAP));

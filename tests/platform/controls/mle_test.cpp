@@ -183,5 +183,81 @@ TEST_F(Mle, LargeTextStaysWhole) {
     EXPECT_EQ(exportAll(mle).size(), big.size() + 1);
 }
 
+// Distances between the tops of the letters of consecutive lines, read
+// from the screen in the MLE's first text column.
+std::vector<LONG> lineSpacings(HWND mle, LONG height) {
+    PmtRunUntilIdle();
+    std::vector<LONG> tops;
+    bool inkAbove = false;
+    for (LONG y = height - 4; y >= 3; --y) {
+        bool ink = false;
+        for (LONG x = 3; x < 12 && !ink; ++x) {
+            POINTL p{x, y};
+            WinMapWindowPoints(mle, HWND_DESKTOP, &p, 1);
+            ink = PmtReadPixel(p.x, p.y) != 0xFFFFCCu;
+        }
+        if (ink && !inkAbove) tops.push_back(y);
+        inkAbove = ink;
+    }
+    std::vector<LONG> spacings;
+    for (size_t i = 1; i < tops.size(); ++i) spacings.push_back(tops[i - 1] - tops[i]);
+    return spacings;
+}
+
+LONG baselineExtent(HWND mle, const FATTRS *font) {
+    HPS hps = WinGetPS(mle);
+    if (font) {
+        FATTRS f = *font;
+        GpiCreateLogFont(hps, nullptr, 1, &f);
+        GpiSetCharSet(hps, 1);
+    }
+    FONTMETRICS fm{};
+    GpiQueryFontMetrics(hps, sizeof fm, &fm);
+    WinReleasePS(hps);
+    return fm.lMaxBaselineExt;
+}
+
+TEST_F(Mle, SetFontLaysOutPaintsAndHitTestsInThatFont) {
+    HWND mle = make(MLS_BORDER | MLS_VSCROLL | MLS_WORDWRAP, 240, 200);
+    const char *paragraph = "a quick brown fox jumps over the lazy dog and runs far away from here";
+    setText(mle, paragraph);
+    const LONG wrappedSmall = lines(mle);
+    const LONG small = baselineExtent(mle, nullptr);
+
+    FATTRS big{};
+    big.usRecordLength = sizeof big;
+    std::strcpy(big.szFacename, "Courier");
+    big.lMaxBaselineExt = 30;
+    big.lAveCharWidth = 14;
+    const LONG h = baselineExtent(mle, &big);
+    ASSERT_GT(h, small);
+    EXPECT_TRUE(WinSendMsg(mle, MLM_SETFONT, MPFROMP(&big), nullptr));
+    EXPECT_GT(lines(mle), wrappedSmall);  // wider letters: the same text wraps into more lines
+    EXPECT_EQ(exportAll(mle), paragraph);
+    FATTRS got{};
+    EXPECT_TRUE(WinSendMsg(mle, MLM_QUERYFONT, MPFROMP(&got), nullptr));
+    EXPECT_STREQ(got.szFacename, "Courier");
+    EXPECT_EQ(got.lMaxBaselineExt, 30);
+
+    // Lines are painted one line height of the new font apart...
+    setText(mle, "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9\r\nL10");
+    WinSendMsg(mle, MLM_SETSEL, MPFROMLONG(0), MPFROMLONG(0));  // the first line on top
+    std::vector<LONG> spacings = lineSpacings(mle, 200);
+    EXPECT_GE(spacings.size(), 4u);
+    EXPECT_EQ(spacings, std::vector<LONG>(spacings.size(), h));
+    // ...and a click in the third of them lands there.
+    click(mle, 20, 200 - 3 - 2 * h - h / 2);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(mle, MLM_LINEFROMCHAR, MPFROMLONG(cursor(mle)), nullptr)), 2u);
+
+    // A font presentation parameter replaces it.
+    WinSetFocus(HWND_DESKTOP, owner);  // no caret among the letters
+    WinSendMsg(mle, MLM_SETSEL, MPFROMLONG(0), MPFROMLONG(0));
+    WinSetPresParam(mle, PP_FONTNAMESIZE, sizeof "9.WarpSans", const_cast<char *>("9.WarpSans"));
+    spacings = lineSpacings(mle, 200);
+    EXPECT_EQ(spacings, std::vector<LONG>(9, small));
+    EXPECT_TRUE(WinSendMsg(mle, MLM_QUERYFONT, MPFROMP(&got), nullptr));
+    EXPECT_EQ(got.lMaxBaselineExt, small);
+}
+
 }  // namespace
 }  // namespace os2test
