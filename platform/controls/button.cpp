@@ -1,8 +1,12 @@
-// WC_BUTTON: push buttons (with the default-button look and behaviour),
-// check boxes and radio buttons. Clicks by pointer, Space and BM_CLICK.
+// WC_BUTTON: push buttons (with the default-button look and behaviour, and
+// BS_BITMAP faces), check boxes and radio buttons. Clicks by pointer, Space
+// and BM_CLICK; BS_AUTOSIZE buttons take their content's size.
+#include <algorithm>
+
 #include "controls/builtin_classes.h"
 #include "controls/look.h"
 #include "controls/mnemonic.h"
+#include "controls/resource_text.h"
 
 namespace os2::controls {
 
@@ -13,13 +17,62 @@ struct ButtonRecord {
     bool tracking = false;  // button 1 went down on it and is still down
     bool spaceDown = false;
     USHORT check = 0;
+    HBITMAP bitmap = 0;  // the face of a BS_BITMAP push button, owned
 };
+
+// Around a bitmap face: the 2-pixel bevel and one pixel for the pushed
+// shift and the focus ring.
+constexpr LONG kBitmapFrame = 3;
+// Around a text face: bevel and margins, horizontally and vertically.
+constexpr LONG kTextFrameX = 6, kTextFrameY = 4;
+// Check boxes and radio buttons: the box, the gap to the text.
+constexpr LONG kBoxSide = 12, kBoxGap = 4;
 
 ButtonRecord *recordFor(HWND hwnd) { return recordOf<ButtonRecord>(hwnd, kRecordWord); }
 
 ULONG kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & BS_PRIMARYSTYLES; }
 bool isPush(HWND hwnd) { return kind(hwnd) == BS_PUSHBUTTON; }
 bool isRadio(HWND hwnd) { return kind(hwnd) == BS_RADIOBUTTON || kind(hwnd) == BS_AUTORADIOBUTTON; }
+bool hasBitmapFace(HWND hwnd) { return isPush(hwnd) && (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_BITMAP); }
+
+// A BS_BITMAP push button's text "#123" names its bitmap; any other text,
+// or a missing bitmap, leaves a text face.
+void loadBitmapFace(HWND hwnd, ButtonRecord &rec) {
+    if (rec.bitmap) GpiDeleteBitmap(rec.bitmap);
+    rec.bitmap = 0;
+    const ULONG id = hasBitmapFace(hwnd) ? resourceIdFromText(windowText(hwnd)) : 0;
+    if (!id) return;
+    HPS hps = WinGetPS(hwnd);
+    rec.bitmap = GpiLoadBitmap(hps, NULLHANDLE, id, 0, 0);
+    WinReleasePS(hps);
+}
+
+// The size of the text in the window's font, the mnemonic marker left out.
+SIZEL textSize(HWND hwnd) {
+    std::string text = windowText(hwnd);
+    HPS hps = WinGetPS(hwnd);
+    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+    WinDrawText(hps, -1, text.data(), &extent, 0, 0, DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
+    WinReleasePS(hps);
+    return SIZEL{extent.xRight - extent.xLeft, extent.yTop - extent.yBottom};
+}
+
+// The window size that fits the button's content and frame.
+SIZEL contentSize(HWND hwnd, const ButtonRecord &rec) {
+    const LONG ring = (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_DEFAULT) ? 1 : 0;
+    if (hasBitmapFace(hwnd) && rec.bitmap) {
+        const SIZEL b = bitmapSize(rec.bitmap);
+        return SIZEL{b.cx + 2 * (kBitmapFrame + ring), b.cy + 2 * (kBitmapFrame + ring)};
+    }
+    const SIZEL t = textSize(hwnd);
+    if (isPush(hwnd)) return SIZEL{t.cx + 2 * (kTextFrameX + ring), t.cy + 2 * (kTextFrameY + ring)};
+    return SIZEL{1 + kBoxSide + kBoxGap + t.cx + 2, std::max<LONG>(kBoxSide + 2, t.cy)};
+}
+
+void autosize(HWND hwnd, const ButtonRecord &rec) {
+    const SIZEL size = contentSize(hwnd, rec);
+    WinSetWindowPos(hwnd, 0, 0, 0, size.cx, size.cy, SWP_SIZE);
+}
 
 void redraw(HWND hwnd) { WinInvalidateRect(hwnd, nullptr, FALSE); }
 
@@ -71,6 +124,13 @@ void paintPush(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, co
     }
     WinFillRect(hps, &face, SYSCLR_BUTTONMIDDLE);
     if (!(style & BS_NOBORDER)) drawBevel(hps, face, rec.hilite ? Bevel::Sunken : Bevel::Raised, 2);
+    if (rec.bitmap) {
+        // Pressed, the picture moves one pixel right and down.
+        RECTL inner = inset(face, 2, 2);
+        if (WinQueryFocus(HWND_DESKTOP) == hwnd) WinDrawBorder(hps, &inner, 1, 1, SYSCLR_BUTTONDARK, 0, DB_STANDARD);
+        drawBitmapCentred(hps, rec.bitmap, inner, rec.hilite ? POINTL{1, -1} : POINTL{0, 0}, !WinIsWindowEnabled(hwnd));
+        return;
+    }
     RECTL area = inset(face, 3, 2);
     if (rec.hilite) area = RECTL{area.xLeft + 1, area.yBottom - 1, area.xRight + 1, area.yTop - 1};
     const ULONG halftone = WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE;
@@ -86,7 +146,7 @@ void paintPush(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, co
 
 void paintCheck(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, const std::string &text) {
     WinFillRect(hps, const_cast<RECTL *>(&all), SYSCLR_DIALOGBACKGROUND);
-    const LONG side = 12, y = (all.yTop - side) / 2;
+    const LONG side = kBoxSide, y = (all.yTop - side) / 2;
     RECTL box{all.xLeft + 1, y, all.xLeft + 1 + side, y + side};
     WinFillRect(hps, &box, rec.hilite ? SYSCLR_BUTTONMIDDLE : SYSCLR_ENTRYFIELD);
     drawBevel(hps, box, Bevel::Sunken, 1);
@@ -98,7 +158,7 @@ void paintCheck(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, c
             drawGlyph(hps, inset(box, 1, 1), Glyph::CheckMark, rec.check == 2 ? SYSCLR_BUTTONDARK : SYSCLR_WINDOWTEXT);
         }
     }
-    RECTL area{box.xRight + 4, all.yBottom, all.xRight, all.yTop};
+    RECTL area{box.xRight + kBoxGap, all.yBottom, all.xRight, all.yTop};
     std::string t = text;
     WinDrawText(hps, -1, t.data(), &area, SYSCLR_WINDOWTEXT, 0,
                 DT_LEFT | DT_VCENTER | DT_MNEMONIC | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE));
@@ -146,10 +206,15 @@ MRESULT keyPress(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ButtonRecord *rec = recordFor(hwnd);
     switch (msg) {
-        case WM_CREATE:
-            WinSetWindowPtr(hwnd, kRecordWord, new ButtonRecord);
+        case WM_CREATE: {
+            auto *made = new ButtonRecord;
+            WinSetWindowPtr(hwnd, kRecordWord, made);
+            loadBitmapFace(hwnd, *made);
+            if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, *made);
             return MRFROMLONG(FALSE);
+        }
         case WM_DESTROY:
+            if (rec && rec->bitmap) GpiDeleteBitmap(rec->bitmap);
             delete rec;
             WinSetWindowPtr(hwnd, kRecordWord, nullptr);
             return nullptr;
@@ -205,8 +270,18 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                                   ((WinQueryWindowULong(hwnd, QWL_STYLE) & BS_DEFAULT) ? DLGC_DEFAULT : 0));
             return MRFROMLONG(DLGC_BUTTON | (isRadio(hwnd) ? DLGC_RADIOBUTTON : DLGC_CHECKBOX));
         }
+        case BM_AUTOSIZE:
+            if (!rec) return MRFROMLONG(FALSE);
+            autosize(hwnd, *rec);
+            return MRFROMLONG(TRUE);
         case WM_MATCHMNEMONIC: return MRFROMLONG(matchesMnemonic(windowText(hwnd), SHORT1FROMMP(mp1)));
-        case WM_SETWINDOWPARAMS:
+        case WM_SETWINDOWPARAMS: {
+            MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+            auto *params = static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1));
+            if (rec && params && (params->fsStatus & WPM_TEXT)) loadBitmapFace(hwnd, *rec);
+            redraw(hwnd);
+            return r;
+        }
         case WM_ENABLE:
         case WM_SETFOCUS: {
             MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);

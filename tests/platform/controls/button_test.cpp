@@ -1,11 +1,47 @@
-// Buttons: an auto radio button checked by a click or by the program is the
-// only checked one of its group; other groups keep theirs.
+// Buttons: auto radio groups keep one checked button; check boxes and
+// 3-state boxes by pointer, Space and program; bitmap push buttons take
+// their bitmap's size and show it at rest, pressed and disabled.
 #include "controls_fixture.h"
+#include "os2res.h"
+#include "platform/gpi/os2_files.h"
 
 namespace os2test {
 namespace {
 
-class Button : public ControlsTest {};
+using gpitest::Bytes;
+
+const std::vector<uint32_t> kColors = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+const std::map<ULONG, char> kLegend = {{0xCCCCCC, '.'}, {0xFF0000, 'r'}, {0x00FF00, 'g'}, {0x0000FF, 'b'}, {0xFFFF00, 'y'}};
+
+// 18 x 18 and 8 x 4 plain red pictures, and a 4 x 2 of four colours
+// (16-colour rows, bottom row first, padded to four bytes).
+const Bytes kLarge = gpitest::bitmapFile({BFT_BMAP, 18, 18, 4, kColors, Bytes(18 * 12, 0)});
+const Bytes kSmall = gpitest::bitmapFile({BFT_BMAP, 8, 4, 4, kColors, Bytes(4 * 4, 0)});
+const Bytes kFour = gpitest::bitmapFile({BFT_BMAP, 4, 2, 4, kColors, {0x32, 0x10, 0, 0, 0x01, 0x23, 0, 0}});
+
+constexpr ULONG kBitmapButton = BS_PUSHBUTTON | BS_BITMAP | BS_AUTOSIZE | BS_NOPOINTERFOCUS;
+const os2res::Control kToolBar[] = {
+    {"#3", "#9100", 1, 4, 4, -1, -1, kBitmapButton | WS_VISIBLE},
+    {"#3", "#9101", 2, 40, 4, -1, -1, kBitmapButton | WS_VISIBLE},
+};
+const os2res::DialogTemplate kToolBarDialog{9100, "Tools", 10, 10, 100, 40, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
+                                            kToolBar};
+const RESOURCEDEF kResources[] = {
+    os2res::fileResource(RT_BITMAP, 9100, kLarge),
+    os2res::fileResource(RT_BITMAP, 9101, kSmall),
+    os2res::fileResource(RT_BITMAP, 9102, kFour),
+    os2res::dialogResource(kToolBarDialog),
+};
+const os2res::ModuleResources registered(NULLHANDLE, kResources);
+
+class Button : public ControlsTest {
+protected:
+    static SIZEL sizeOf(HWND hwnd) {
+        SWP swp;
+        WinQueryWindowPos(hwnd, &swp);
+        return SIZEL{swp.cx, swp.cy};
+    }
+};
 
 TEST_F(Button, AutoRadioGroupKeepsOneChecked) {
     const ULONG radio = WS_VISIBLE | BS_AUTORADIOBUTTON;
@@ -28,6 +64,129 @@ TEST_F(Button, AutoRadioGroupKeepsOneChecked) {
     click(c, 10, 10);  // by the pointer
     EXPECT_EQ(checks(), (std::vector<ULONG>{0, 0, 1, 1}));
     EXPECT_EQ(takeNotes().back(), (Note{3, BN_CLICKED}));
+}
+
+// Actions: 'p' a pointer click, 's' Space, a digit BM_SETCHECK with it.
+// Users' actions notify BN_CLICKED on every style; only the auto styles
+// change their own state.
+TEST_F(Button, CheckBoxesFollowTheirStyle) {
+    struct Case {
+        const char *name;
+        ULONG style;
+        const char *actions;
+        std::vector<USHORT> checks;  // BM_QUERYCHECK after each action
+    };
+    const Case cases[] = {
+        {"check box", BS_CHECKBOX, "ps1p0", {0, 0, 1, 1, 0}},
+        {"auto check box", BS_AUTOCHECKBOX, "ps1p", {1, 0, 1, 0}},
+        {"3-state", BS_3STATE, "ps2p1", {0, 0, 2, 2, 1}},
+        {"auto 3-state", BS_AUTO3STATE, "pspp2p", {1, 2, 0, 1, 2, 0}},
+    };
+    USHORT id = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND box = control(WC_BUTTON, "Box", c.style | WS_TABSTOP, 10, 10, 100, 20, ++id);
+        std::vector<USHORT> checks;
+        std::vector<Note> expectedNotes;
+        USHORT now = 0;
+        for (const char *a = c.actions; *a; ++a) {
+            if (*a == 'p' || *a == 's') {
+                if (*a == 'p') click(box, 5, 10);
+                if (*a == 's') {
+                    WinSetFocus(HWND_DESKTOP, box);
+                    press(VK_SPACE);
+                }
+                expectedNotes.push_back(Note{id, BN_CLICKED});
+            } else {
+                // BM_SETCHECK answers the state it replaces.
+                EXPECT_EQ(LONGFROMMR(WinSendMsg(box, BM_SETCHECK, MPFROMSHORT(*a - '0'), nullptr)), now);
+            }
+            now = SHORT1FROMMR(WinSendMsg(box, BM_QUERYCHECK, nullptr, nullptr));
+            checks.push_back(now);
+        }
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(takeNotes(), expectedNotes);
+        WinDestroyWindow(box);
+    }
+}
+
+// BS_AUTOSIZE: the bitmap plus a 3-pixel frame (the bevel and room for the
+// pressed shift), whatever size the button was created with.
+TEST_F(Button, BitmapButtonsTakeTheirBitmapsSize) {
+    struct Case {
+        const char *text;
+        ULONG style;
+        LONG cx, cy;
+        SIZEL expected;
+    };
+    const Case cases[] = {
+        {"#9100", kBitmapButton, 0, 0, {24, 24}},
+        {"#9101", kBitmapButton, 0, 0, {14, 10}},
+        {"#9101", kBitmapButton, 60, 30, {14, 10}},
+        {"#9101", kBitmapButton & ~BS_AUTOSIZE, 60, 30, {60, 30}},
+    };
+    USHORT id = 20;
+    for (const Case &c : cases) {
+        HWND b = control(WC_BUTTON, c.text, c.style, 10, 10, c.cx, c.cy, ++id);
+        const SIZEL size = sizeOf(b);
+        EXPECT_EQ(std::make_pair(size.cx, size.cy), std::make_pair(c.expected.cx, c.expected.cy)) << c.text << " " << c.cx;
+        WinDestroyWindow(b);
+    }
+
+    // A new text names a new bitmap; BM_AUTOSIZE fits the button to it.
+    HWND b = control(WC_BUTTON, "#9100", kBitmapButton, 10, 10, 0, 0, 30);
+    WinSetWindowText(b, "#9101");
+    EXPECT_TRUE(WinSendMsg(b, BM_AUTOSIZE, nullptr, nullptr));
+    EXPECT_EQ(sizeOf(b).cx, 14);
+
+    // In a dialog template, sizes of -1 leave the size to the button.
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, 9100, nullptr);
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(sizeOf(WinWindowFromID(d, 1)).cx, 24);
+    EXPECT_EQ(sizeOf(WinWindowFromID(d, 2)).cy, 10);
+    WinDestroyWindow(d);
+}
+
+// Without a bitmap BS_AUTOSIZE fits the text, also on a BS_BITMAP button
+// whose bitmap is missing.
+TEST_F(Button, AutosizeFitsTheText) {
+    HWND ok = control(WC_BUTTON, "~OK", BS_PUSHBUTTON | BS_AUTOSIZE, 10, 10, 0, 0, 50);
+    HWND longer = control(WC_BUTTON, "Select all files", BS_PUSHBUTTON | BS_AUTOSIZE, 10, 40, 0, 0, 51);
+    HWND missing = control(WC_BUTTON, "Select all files", kBitmapButton, 10, 70, 0, 0, 52);
+    HWND box = control(WC_BUTTON, "Select all files", BS_AUTOCHECKBOX | BS_AUTOSIZE, 10, 100, 0, 0, 53);
+    EXPECT_GT(sizeOf(ok).cy, 10);
+    EXPECT_GT(sizeOf(longer).cx, 2 * sizeOf(ok).cx);
+    EXPECT_EQ(sizeOf(missing).cx, sizeOf(longer).cx);
+    EXPECT_GT(sizeOf(box).cx, sizeOf(longer).cx);  // the box and its gap come first
+}
+
+// A 4 x 2 picture in a 10 x 8 button: centred inside the bevel, one pixel
+// right and down while pressed, every other pixel while disabled.
+TEST_F(Button, BitmapFaceAtRestPressedAndDisabled) {
+    HWND b = control(WC_BUTTON, "#9102", kBitmapButton, 20, 20, 0, 0, 40);
+    ASSERT_EQ(sizeOf(b).cx, 10);
+    const RECTL inside{2, 2, 8, 6};
+    EXPECT_EQ(pixelMap(b, inside, kLegend), (std::vector<std::string>{
+                                                "......",
+                                                ".rgby.",
+                                                ".ybgr.",
+                                                "......",
+                                            }));
+    WinSendMsg(b, BM_SETHILITE, MPFROMSHORT(TRUE), nullptr);
+    EXPECT_EQ(pixelMap(b, inside, kLegend), (std::vector<std::string>{
+                                                "......",
+                                                "......",
+                                                "..rgby",
+                                                "..ybgr",
+                                            }));
+    WinSendMsg(b, BM_SETHILITE, MPFROMSHORT(FALSE), nullptr);
+    WinEnableWindow(b, FALSE);
+    EXPECT_EQ(pixelMap(b, inside, kLegend), (std::vector<std::string>{
+                                                "......",
+                                                "..g.y.",
+                                                ".y.g..",
+                                                "......",
+                                            }));
 }
 
 }  // namespace

@@ -119,4 +119,17 @@ ULONG ControlsTest::pixel(HWND hwnd, LONG x, LONG y) {
     return PmtReadPixel(p.x, p.y);
 }
 
+std::vector<std::string> ControlsTest::pixelMap(HWND hwnd, RECTL area, const std::map<ULONG, char> &legend) {
+    std::vector<std::string> rows;
+    for (LONG y = area.yTop - 1; y >= area.yBottom; --y) {
+        std::string row;
+        for (LONG x = area.xLeft; x < area.xRight; ++x) {
+            auto it = legend.find(pixel(hwnd, x, y));
+            row += it == legend.end() ? '?' : it->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace os2test

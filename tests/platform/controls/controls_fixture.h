@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ protected:
     std::string text(HWND hwnd);
     // A pixel at window coordinates of `hwnd` after painting everything.
     ULONG pixel(HWND hwnd, LONG x, LONG y);
+    // The pixels of `area` (window coordinates of `hwnd`), top row first, as
+    // the characters `legend` gives their colours; '?' for other colours.
+    std::vector<std::string> pixelMap(HWND hwnd, RECTL area, const std::map<ULONG, char> &legend);
 
     HAB hab = 0;
     HMQ hmq = 0;
