@@ -1,11 +1,10 @@
 // WC_STATIC: text (with DT_ alignment, word breaks and mnemonics), icons
 // (SS_ICON from resources, SS_SYSICON from the system pointers), bitmaps,
 // group boxes, rectangles and frames.
-#include <cstdlib>
-
 #include "controls/builtin_classes.h"
 #include "controls/look.h"
 #include "controls/mnemonic.h"
+#include "controls/resource_text.h"
 
 namespace os2::controls {
 
@@ -22,14 +21,12 @@ struct StaticRecord {
 StaticRecord *recordFor(HWND hwnd) { return recordOf<StaticRecord>(hwnd, kRecordWord); }
 ULONG type(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & kTypeMask; }
 
-// "#123" in a static's text names a resource or system pointer.
-ULONG resourceId(const std::string &text) {
-    if (text.size() < 2 || text[0] != '#') return 0;
-    return std::strtoul(text.c_str() + 1, nullptr, 10);
-}
+bool showsImage(HWND hwnd) { return type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON || type(hwnd) == SS_BITMAP; }
 
+// "#123" in a static's text names a resource or system pointer.
 void loadHandle(HWND hwnd, StaticRecord &rec, const std::string &text) {
-    const ULONG id = resourceId(text);
+    const ULONG id = resourceIdFromText(text);
+    if (!id) return;
     switch (type(hwnd)) {
         case SS_ICON:
             rec.handle = WinLoadPointer(HWND_DESKTOP, 0, id);
@@ -45,6 +42,12 @@ void loadHandle(HWND hwnd, StaticRecord &rec, const std::string &text) {
         }
         default: break;
     }
+}
+
+// SS_BITMAP statics that size themselves take their bitmap's size.
+void fitBitmap(HWND hwnd, const StaticRecord &rec) {
+    const SIZEL size = bitmapSize(rec.handle);
+    if (size.cx > 0 && size.cy > 0) WinSetWindowPos(hwnd, 0, 0, 0, size.cx, size.cy, SWP_SIZE);
 }
 
 void releaseHandle(HWND hwnd, StaticRecord &rec) {
@@ -95,10 +98,8 @@ void paint(HWND hwnd) {
             if (rec && rec->handle) WinDrawPointer(hps, all.xLeft, all.yBottom, rec->handle, DP_NORMAL);
             break;
         case SS_BITMAP:
-            if (rec && rec->handle) {
-                POINTL at{0, 0};
-                WinDrawBitmap(hps, rec->handle, nullptr, &at, 0, 0, DBM_NORMAL);
-            }
+            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            if (rec && rec->handle) drawBitmapCentred(hps, rec->handle, all, POINTL{0, 0}, false);
             break;
         case SS_GROUPBOX: {
             // Only the frame and the caption: the controls inside the box,
@@ -140,12 +141,15 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinSetWindowPtr(hwnd, kRecordWord, made);
             auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
             loadHandle(hwnd, *made, cs && cs->pszText ? cs->pszText : "");
+            SWP s;
+            WinQueryWindowPos(hwnd, &s);
             if (type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON) {
-                SWP s;
-                WinQueryWindowPos(hwnd, &s);
                 if (s.cx == 0 && s.cy == 0)
                     WinSetWindowPos(hwnd, 0, 0, 0, WinQuerySysValue(HWND_DESKTOP, SV_CXICON),
                                     WinQuerySysValue(HWND_DESKTOP, SV_CYICON), SWP_SIZE);
+            } else if (type(hwnd) == SS_BITMAP &&
+                       ((s.cx == 0 && s.cy == 0) || (WinQueryWindowULong(hwnd, QWL_STYLE) & SS_AUTOSIZE))) {
+                fitBitmap(hwnd, *made);
             }
             return MRFROMLONG(FALSE);
         }
@@ -159,6 +163,7 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (!rec) return nullptr;
             releaseHandle(hwnd, *rec);
             rec->handle = LONGFROMMP(mp1);
+            if (type(hwnd) == SS_BITMAP && (WinQueryWindowULong(hwnd, QWL_STYLE) & SS_AUTOSIZE)) fitBitmap(hwnd, *rec);
             WinInvalidateRect(hwnd, nullptr, FALSE);
             return MRFROMLONG(TRUE);
         case SM_QUERYHANDLE: return MRFROMLONG(rec ? rec->handle : 0);
@@ -167,7 +172,17 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (type(hwnd) != SS_TEXT && type(hwnd) != SS_GROUPBOX) return MRFROMLONG(FALSE);
             if (type(hwnd) == SS_TEXT && !(WinQueryWindowULong(hwnd, QWL_STYLE) & DT_MNEMONIC)) return MRFROMLONG(FALSE);
             return MRFROMLONG(matchesMnemonic(windowText(hwnd), SHORT1FROMMP(mp1)));
-        case WM_SETWINDOWPARAMS:
+        case WM_SETWINDOWPARAMS: {
+            // A new "#id" text of an image static names a new image.
+            MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
+            auto *params = static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1));
+            if (rec && params && (params->fsStatus & WPM_TEXT) && showsImage(hwnd)) {
+                releaseHandle(hwnd, *rec);
+                loadHandle(hwnd, *rec, windowText(hwnd));
+            }
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return r;
+        }
         case WM_ENABLE: {
             MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
             WinInvalidateRect(hwnd, nullptr, FALSE);

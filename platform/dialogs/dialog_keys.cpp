@@ -86,8 +86,10 @@ bool mnemonic(HWND dialog, HWND focus, ULONG character) {
         if (!usable(h) || !WinSendMsg(h, WM_MATCHMNEMONIC, MPFROMSHORT(character), nullptr)) continue;
         const ULONG code = dlgCode(h);
         if (code & DLGC_STATIC) {
-            // A label's mnemonic moves the focus to the control after it.
-            focusItem(dialog, WinEnumDlgItem(dialog, h, EDI_NEXTTABITEM));
+            // A label's mnemonic moves the focus to the tab stop after it;
+            // with none, the focus stays where it is.
+            HWND next = WinEnumDlgItem(dialog, h, EDI_NEXTTABITEM);
+            if (next != h) focusItem(dialog, next);
         } else {
             focusItem(dialog, h);
             if (code & (DLGC_PUSHBUTTON | DLGC_CHECKBOX | DLGC_RADIOBUTTON)) WinSendMsg(h, BM_CLICK, nullptr, nullptr);
@@ -137,8 +139,10 @@ MRESULT dialogChar(HWND dialog, MPARAM mp1, MPARAM mp2) {
     }
     if (fl & KC_CHAR) {
         const ULONG character = SHORT1FROMMP(mp2);
-        // Without Alt, letters belong to controls that take typing.
-        if ((fl & KC_ALT) || !(code & (DLGC_ENTRYFIELD | DLGC_MLE)))
+        // Without Alt, letters belong to controls that take typing, also to
+        // the entry field inside a compound control such as a spin button.
+        const ULONG typing = (code | dlgCode(WinQueryFocus(HWND_DESKTOP))) & (DLGC_ENTRYFIELD | DLGC_MLE);
+        if ((fl & KC_ALT) || !typing)
             if (mnemonic(dialog, focus, character)) return MRFROMLONG(TRUE);
     }
     return MRFROMLONG(FALSE);
