@@ -86,6 +86,10 @@ TEST_F(Static, BitmapStaticsWithoutASizeTakeTheBitmaps) {
         EXPECT_EQ(std::make_pair(swp.cx, swp.cy), (std::pair<LONG, LONG>{cx, cy})) << WinQueryWindowUShort(hwnd, QWS_ID);
     }
     EXPECT_EQ(LONGFROMMR(WinSendMsg(missing, SM_QUERYHANDLE, nullptr, nullptr)), 0);
+
+    // Smaller than its bitmap, a static shows the bitmap's middle.
+    HWND small = control(WC_STATIC, "#9200", SS_BITMAP, 60, 20, 2, 2, 16);
+    EXPECT_EQ(pixelMap(small, RECTL{0, 0, 2, 2}, kLegend), (std::vector<std::string>{"gb", "bg"}));
 }
 
 // A label claims its mnemonic only with DT_MNEMONIC and while visible; the
