@@ -275,9 +275,10 @@ TEST_F(FileDialog, MultipleSelectionHandsOutAListToFree) {
     EXPECT_STREQ(fd.szFullFile, "D:\\a.txt");
     ASSERT_EQ(fd.ulFQFCount, 2u);
     ASSERT_NE(fd.papszFQFName, nullptr);
-    EXPECT_STREQ((*fd.papszFQFName)[0], "D:\\a.txt");
-    EXPECT_STREQ((*fd.papszFQFName)[1], "D:\\b.log");
-    EXPECT_EQ((*fd.papszFQFName)[2], nullptr);
+    PSZ *names = *fd.papszFQFName;  // PAPSZ points to an array declared with one element
+    EXPECT_STREQ(names[0], "D:\\a.txt");
+    EXPECT_STREQ(names[1], "D:\\b.log");
+    EXPECT_EQ(names[2], nullptr);
     PSZ foreign[] = {(PSZ) "D:\\a.txt", nullptr};
     EXPECT_FALSE(WinFreeFileDlgList(reinterpret_cast<PAPSZ>(foreign)));
     EXPECT_TRUE(WinFreeFileDlgList(fd.papszFQFName));
