@@ -106,8 +106,15 @@ std::optional<ResolvedFace> match(const std::string &family, bool anyFamily, USH
             face.family = got;
             face.exact = true;
             face.fixedPitch = spacing == FC_MONO;
-            face.synthBold = (selection & FATTR_SEL_BOLD) && weight < FC_WEIGHT_DEMIBOLD;
-            face.synthItalic = (selection & FATTR_SEL_ITALIC) && slant == FC_SLANT_ROMAN;
+            // fontconfig's synthetic rules report a regular face as bold or
+            // oblique and leave the drawing to us: embolden and a slant
+            // matrix mark those.
+            FcBool embolden = FcFalse;
+            FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden);
+            FcMatrix *matrix = nullptr;
+            const bool sheared = FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
+            face.synthBold = (selection & FATTR_SEL_BOLD) && (weight < FC_WEIGHT_DEMIBOLD || embolden);
+            face.synthItalic = (selection & FATTR_SEL_ITALIC) && (slant == FC_SLANT_ROMAN || sheared);
             out = std::move(face);
         }
     }

@@ -101,6 +101,25 @@ TEST(Fonts, FixedPitchFontAdvancesEveryCharacterEqually) {
     for (size_t i = 0; i + 1 < p.size(); ++i) EXPECT_EQ(p[i + 1].x - p[i].x, fm.lAveCharWidth);
 }
 
+TEST(Fonts, BoldOfAFamilyWithoutABoldFaceIsEmboldened) {
+    // DejaVu Math TeX Gyre has one regular face; fontconfig offers it for a
+    // bold request and leaves the emboldening to the drawing.
+    auto inkOf = [](USHORT selection) {
+        Canvas c(120, 24, kPaper);
+        FATTRS fat{};
+        fat.usRecordLength = sizeof fat;
+        fat.fsSelection = selection;
+        fat.lMaxBaselineExt = 16;
+        std::strcpy(fat.szFacename, "DejaVu Math TeX Gyre");
+        EXPECT_EQ(GpiCreateLogFont(c.hps(), nullptr, 1, &fat), FONT_MATCH);
+        GpiSetCharSet(c.hps(), 1);
+        POINTL at{2, 6};
+        GpiCharStringAt(c.hps(), &at, 6, const_cast<PCH>("Lorqin"));
+        return inked(c, {0, 0, 120, 24});
+    };
+    EXPECT_GT(inkOf(FATTR_SEL_BOLD), inkOf(0) * 11 / 10);
+}
+
 TEST(Fonts, MissingFaceFallsBackAndStillDraws) {
     Canvas c(80, 20, kPaper);
     FATTRS fat{};
