@@ -1,7 +1,7 @@
 // The notebook's pages in order and how they group: a page with a major tab
 // (BKA_MAJOR) starts a section that runs to the next major tab; inside it,
 // a page with a minor tab (BKA_MINOR) starts a minor group. Pages without a
-// tab belong to the tab before them. No windows here, only the page list.
+// tab belong to the tab before them. Only the page list: no window calls.
 #pragma once
 
 #include <optional>

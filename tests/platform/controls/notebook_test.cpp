@@ -1,6 +1,7 @@
 // Notebook: the preferences layout of tabs and pages, minor tabs, page
 // turning by program, mouse and keys, status lines, text queries, the
 // notifications of a turn.
+#include <algorithm>
 #include <cstring>
 #include <span>
 
