@@ -2,6 +2,7 @@
 // (SS_ICON from resources, SS_SYSICON from the system pointers), bitmaps,
 // group boxes, rectangles and frames.
 #include "controls/builtin_classes.h"
+#include "controls/control_paint.h"
 #include "controls/look.h"
 #include "controls/mnemonic.h"
 #include "controls/resource_text.h"
@@ -60,13 +61,47 @@ void releaseHandle(HWND hwnd, StaticRecord &rec) {
     rec = StaticRecord{};
 }
 
+// Text and background in RGB, from presentation parameters (the static's
+// own or inherited from its owners), else the system colours.
+struct StaticColors {
+    LONG fore, back;
+};
+StaticColors colorsOf(HWND hwnd) {
+    return {presColor(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, SYSCLR_WINDOWSTATICTEXT),
+            presColor(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX, SYSCLR_DIALOGBACKGROUND)};
+}
+
+// Foreground rectangles and frames: the foreground parameter, else the
+// window-frame colour.
+LONG frameColorOf(HWND hwnd) { return presColor(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX, SYSCLR_WINDOWFRAME); }
+
+// A group box is transparent where it shares its area with its siblings:
+// the controls it frames stay as they are, whichever lies above the other.
+// A sibling that covers the whole box is its background and is painted over.
+void excludeFramedSiblings(HWND hwnd, HPS hps) {
+    SWP self;
+    WinQueryWindowPos(hwnd, &self);
+    HENUM e = WinBeginEnumWindows(WinQueryWindow(hwnd, QW_PARENT));
+    while (HWND sibling = WinGetNextWindow(e)) {
+        if (sibling == hwnd || !WinIsWindowVisible(sibling)) continue;
+        SWP s;
+        WinQueryWindowPos(sibling, &s);
+        const bool coversBox = s.x <= self.x && s.y <= self.y && s.x + s.cx >= self.x + self.cx &&
+                               s.y + s.cy >= self.y + self.cy;
+        if (coversBox) continue;
+        RECTL r{s.x - self.x, s.y - self.y, s.x + s.cx - self.x, s.y + s.cy - self.y};
+        GpiExcludeClipRectangle(hps, &r);
+    }
+    WinEndEnumWindows(e);
+}
+
 // Lines of text, broken at words when DT_WORDBREAK asks, from the top down.
-void paintText(HWND hwnd, HPS hps, RECTL area) {
+void paintText(HWND hwnd, HPS hps, RECTL area, LONG fore) {
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     ULONG flags = (style & kTextFlags) | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE);
     std::string text = windowText(hwnd);
     if (!(flags & DT_WORDBREAK)) {
-        WinDrawText(hps, -1, text.data(), &area, SYSCLR_WINDOWSTATICTEXT, 0, flags);
+        WinDrawText(hps, -1, text.data(), &area, fore, 0, flags);
         return;
     }
     FONTMETRICS fm{};
@@ -75,7 +110,7 @@ void paintText(HWND hwnd, HPS hps, RECTL area) {
     LONG done = 0, total = static_cast<LONG>(text.size());
     RECTL line = area;
     while (done < total && line.yTop > area.yBottom) {
-        LONG used = WinDrawText(hps, total - done, text.data() + done, &line, SYSCLR_WINDOWSTATICTEXT, 0, flags);
+        LONG used = WinDrawText(hps, total - done, text.data() + done, &line, fore, 0, flags);
         if (used <= 0) break;
         done += used;
         line.yTop -= fm.lMaxBaselineExt;
@@ -85,25 +120,27 @@ void paintText(HWND hwnd, HPS hps, RECTL area) {
 void paint(HWND hwnd) {
     RECTL all;
     HPS hps = WinBeginPaint(hwnd, 0, nullptr);
+    useRgb(hps);
     WinQueryWindowRect(hwnd, &all);
     StaticRecord *rec = recordFor(hwnd);
+    const StaticColors colors = colorsOf(hwnd);
     switch (type(hwnd)) {
         case SS_TEXT:
-            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
-            paintText(hwnd, hps, all);
+            WinFillRect(hps, &all, colors.back);
+            paintText(hwnd, hps, all, colors.fore);
             break;
         case SS_ICON:
         case SS_SYSICON:
-            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            WinFillRect(hps, &all, colors.back);
             if (rec && rec->handle) WinDrawPointer(hps, all.xLeft, all.yBottom, rec->handle, DP_NORMAL);
             break;
         case SS_BITMAP:
-            WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND);
+            WinFillRect(hps, &all, colors.back);
             if (rec && rec->handle) drawBitmapCentred(hps, rec->handle, all, POINTL{0, 0}, false);
             break;
         case SS_GROUPBOX: {
-            // Only the frame and the caption: the controls inside the box,
-            // created before or after it, stay visible.
+            excludeFramedSiblings(hwnd, hps);
+            WinFillRect(hps, &all, colors.back);
             FONTMETRICS fm{};
             GpiQueryFontMetrics(hps, sizeof fm, &fm);
             RECTL frame{all.xLeft, all.yBottom, all.xRight, all.yTop - fm.lMaxBaselineExt / 2};
@@ -115,17 +152,17 @@ void paint(HWND hwnd) {
             WinDrawText(hps, -1, text.data(), &extent, 0, 0, DT_LEFT | DT_TOP | DT_MNEMONIC | DT_QUERYEXTENT);
             if (!text.empty()) {
                 RECTL gap{extent.xLeft - 2, label.yBottom, extent.xRight + 2, label.yTop};
-                WinFillRect(hps, &gap, SYSCLR_DIALOGBACKGROUND);
+                WinFillRect(hps, &gap, colors.back);
             }
-            WinDrawText(hps, -1, text.data(), &label, SYSCLR_WINDOWSTATICTEXT, 0, DT_LEFT | DT_TOP | DT_MNEMONIC);
+            WinDrawText(hps, -1, text.data(), &label, colors.fore, 0, DT_LEFT | DT_TOP | DT_MNEMONIC);
             break;
         }
-        case SS_FGNDRECT: WinFillRect(hps, &all, SYSCLR_WINDOWFRAME); break;
+        case SS_FGNDRECT: WinFillRect(hps, &all, frameColorOf(hwnd)); break;
         case SS_HALFTONERECT: WinFillRect(hps, &all, SYSCLR_SHADOW); break;
-        case SS_BKGNDRECT: WinFillRect(hps, &all, SYSCLR_DIALOGBACKGROUND); break;
-        case SS_FGNDFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_WINDOWFRAME, 0, DB_STANDARD); break;
+        case SS_BKGNDRECT: WinFillRect(hps, &all, colors.back); break;
+        case SS_FGNDFRAME: WinDrawBorder(hps, &all, 1, 1, frameColorOf(hwnd), 0, DB_STANDARD); break;
         case SS_HALFTONEFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_SHADOW, 0, DB_STANDARD); break;
-        case SS_BKGNDFRAME: WinDrawBorder(hps, &all, 1, 1, SYSCLR_DIALOGBACKGROUND, 0, DB_STANDARD); break;
+        case SS_BKGNDFRAME: WinDrawBorder(hps, &all, 1, 1, colors.back, 0, DB_STANDARD); break;
         default: break;
     }
     WinEndPaint(hps);
@@ -183,6 +220,7 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinInvalidateRect(hwnd, nullptr, FALSE);
             return r;
         }
+        case WM_PRESPARAMCHANGED: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
         case WM_ENABLE: {
             MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
             WinInvalidateRect(hwnd, nullptr, FALSE);

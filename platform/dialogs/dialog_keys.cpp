@@ -86,10 +86,16 @@ bool mnemonic(HWND dialog, HWND focus, ULONG character) {
         if (!usable(h) || !WinSendMsg(h, WM_MATCHMNEMONIC, MPFROMSHORT(character), nullptr)) continue;
         const ULONG code = dlgCode(h);
         if (code & DLGC_STATIC) {
-            // A label's mnemonic moves the focus to the tab stop after it;
-            // with none, the focus stays where it is.
-            HWND next = WinEnumDlgItem(dialog, h, EDI_NEXTTABITEM);
-            if (next != h) focusItem(dialog, next);
+            // A label's mnemonic moves the focus to the control it labels:
+            // the next one after it that can take the focus, tab stop or not
+            // (multi-line fields often are not); with none, the focus stays.
+            for (size_t j = 1; j < n; ++j) {
+                HWND next = items[(start + k + j) % n];
+                if (usable(next) && !(dlgCode(next) & DLGC_STATIC)) {
+                    focusItem(dialog, next);
+                    break;
+                }
+            }
         } else {
             focusItem(dialog, h);
             if (code & (DLGC_PUSHBUTTON | DLGC_CHECKBOX | DLGC_RADIOBUTTON)) WinSendMsg(h, BM_CLICK, nullptr, nullptr);

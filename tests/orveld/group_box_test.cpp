@@ -120,6 +120,7 @@ TEST_F(GroupBox, PointerGoesThroughAndFocusPassesOn) {
     ASSERT_TRUE(WinRegisterClass(hab, "ClickRecorder", clickRecorder, 0, 0));
     HWND under = WinCreateWindow(parent, "ClickRecorder", "", WS_VISIBLE, 70, 70, 60, 40, parent, HWND_TOP, 5,
                                  nullptr, nullptr);
+    ASSERT_NE(under, 0u);
     HWND box = make(WC_3DGROUPBOX, "Group", GBS_INNERCAPTION | 1, 50, 50, 120, 90);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(box, WM_HITTEST, nullptr, nullptr)), static_cast<ULONG>(HT_TRANSPARENT));
     POINTL p{100, 90};

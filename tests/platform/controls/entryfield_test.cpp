@@ -249,7 +249,9 @@ TEST_F(EntryField, AutoSizeFitsTheHeightToTheFontAtCreationAndOnFontChange) {
         // A font of its own, then one inherited from the owner.
         WinSetPresParam(ef, PP_FONTNAMESIZE, sizeof "24.Helv", const_cast<char *>("24.Helv"));
         EXPECT_EQ(pos(ef).cy, expected()) << c.style;
-        if (c.inset > 0) EXPECT_GT(pos(ef).cy, small);
+        if (c.inset > 0) {
+            EXPECT_GT(pos(ef).cy, small);
+        }
         WinRemovePresParam(ef, PP_FONTNAMESIZE);
         WinSetPresParam(owner, PP_FONTNAMESIZE, sizeof "14.Courier", const_cast<char *>("14.Courier"));
         EXPECT_EQ(pos(ef).cy, expected()) << c.style;

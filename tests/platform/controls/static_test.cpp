@@ -1,6 +1,6 @@
 // Static controls: a group box draws its frame and caption only; SS_BITMAP
 // statics show the bitmap their text names or the program hands them; a
-// label's mnemonic moves the focus to the tab stop after it.
+// label's mnemonic moves the focus to the control after it.
 #include "controls_fixture.h"
 #include "os2res.h"
 #include "platform/gpi/os2_files.h"
@@ -45,6 +45,22 @@ TEST_F(Static, GroupBoxLeavesTheControlsInsideVisible) {
     HWND field = control(WC_ENTRYFIELD, "", WS_VISIBLE, 40, 40, 100, 30, 10);
     control(WC_STATIC, "Group", WS_VISIBLE | SS_GROUPBOX, 20, 20, 200, 120, 11);
     EXPECT_NE(pixel(field, 50, 15), 0xCCCCCCu);  // the pale-yellow field, not the dialog background
+}
+
+// Group box and label colours come from presentation parameters, the
+// owner's included; the box paints its inside except where controls lie.
+TEST_F(Static, ColoursFromPresentationParameters) {
+    const ULONG yellow = 0xFFFF00, blue = 0x0000FF, green = 0x00FF00;
+    WinSetPresParam(owner, PP_BACKGROUNDCOLOR, sizeof yellow, const_cast<ULONG *>(&yellow));
+    HWND field = control(WC_ENTRYFIELD, "", WS_VISIBLE, 40, 40, 100, 30, 10);
+    WinSetPresParam(field, PP_BACKGROUNDCOLOR, sizeof green, const_cast<ULONG *>(&green));
+    HWND box = control(WC_STATIC, "Group", WS_VISIBLE | SS_GROUPBOX, 20, 20, 200, 120, 11);
+    HWND label = control(WC_STATIC, "", WS_VISIBLE | SS_TEXT, 250, 20, 40, 20, 13);
+    WinSetPresParam(label, PP_BACKGROUNDCOLOR, sizeof blue, const_cast<ULONG *>(&blue));
+    EXPECT_EQ(pixel(box, 100, 60), yellow);  // inside the frame, beside the field
+    EXPECT_EQ(pixel(box, 10, 5), yellow);
+    EXPECT_EQ(pixel(field, 50, 15), green);  // the field still shows
+    EXPECT_EQ(pixel(label, 20, 10), blue);
 }
 
 // The named bitmap centred on the dialog background; a bitmap handed over
@@ -93,8 +109,9 @@ TEST_F(Static, BitmapStaticsWithoutASizeTakeTheBitmaps) {
 }
 
 // A label claims its mnemonic only with DT_MNEMONIC and while visible; the
-// letter alone works unless the focus takes typing, where Alt is needed.
-TEST_F(Static, LabelMnemonicMovesTheFocusToTheNextTabStop) {
+// letter alone works unless the focus takes typing, where Alt is needed. The
+// focus goes to the next control that can take it, tab stop or not.
+TEST_F(Static, LabelMnemonicMovesTheFocusToTheControlAfterIt) {
     struct Case {
         const char *name;
         USHORT from;
@@ -106,7 +123,7 @@ TEST_F(Static, LabelMnemonicMovesTheFocusToTheNextTabStop) {
     const Case cases[] = {
         {"letter alone from a button", kDone, false, "n", kField, ""},
         {"Alt from the multi-line field", kNotes, true, "n", kField, ""},
-        {"past a control that is no tab stop", kField, true, "k", kDone, ""},
+        {"to a multi-line field that is no tab stop", kField, true, "k", kNotes, ""},
         {"typed into the field without Alt", kField, false, "k", kField, "k"},
         {"label without DT_MNEMONIC", kDone, false, "x", kDone, ""},
         {"hidden label", kDone, false, "h", kDone, ""},
