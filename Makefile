@@ -33,7 +33,8 @@ SHOTS := docs/screenshots
 screenshots: build
 	mkdir -p $(SHOTS)
 	$(BUILD_DIR)/examples/controls/controls-demo --png $(SHOTS)/controls.png
-	OS2_DRIVES="C=$(CURDIR)" $(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-file $(SHOTS)/file-dialog.png
+	cd examples && OS2_DRIVES="C=$(CURDIR)" $(abspath $(BUILD_DIR))/examples/std-dialogs/std-dialogs-demo \
+		--png-file $(CURDIR)/$(SHOTS)/file-dialog.png
 	$(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-font $(SHOTS)/font-dialog.png
 
 install: build
