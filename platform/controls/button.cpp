@@ -15,6 +15,7 @@ namespace {
 struct ButtonRecord {
     bool hilite = false;
     bool tracking = false;  // button 1 went down on it and is still down
+    bool doubleClick = false;  // ... and that press was a double click
     bool spaceDown = false;
     USHORT check = 0;
     HBITMAP bitmap = 0;  // the face of a BS_BITMAP push button, owned
@@ -95,7 +96,9 @@ void uncheckOtherRadios(HWND hwnd) {
     } while (h && h != first);
 }
 
-void click(HWND hwnd, bool pointer) {
+// A double click on a check box or radio button changes it as a click does
+// and tells the owner BN_DBLCLICKED instead of BN_CLICKED.
+void click(HWND hwnd, bool pointer, bool doubleClick = false) {
     ButtonRecord *rec = recordFor(hwnd);
     if (!rec) return;
     HWND owner = WinQueryWindow(hwnd, QW_OWNER);
@@ -112,7 +115,24 @@ void click(HWND hwnd, bool pointer) {
         case BS_AUTORADIOBUTTON: WinSendMsg(hwnd, BM_SETCHECK, MPFROMSHORT(1), nullptr); break;
         default: break;
     }
-    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, BN_CLICKED), MPFROMHWND(hwnd));
+    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, doubleClick ? BN_DBLCLICKED : BN_CLICKED), MPFROMHWND(hwnd));
+}
+
+// The place of the checked button among the radio buttons of the group,
+// from 0; -1 when none is checked.
+LONG checkedIndexInGroup(HWND hwnd) {
+    HWND parent = WinQueryWindow(hwnd, QW_PARENT);
+    HWND first = WinEnumDlgItem(parent, hwnd, EDI_FIRSTGROUPITEM);
+    LONG index = 0;
+    HWND h = first;
+    do {
+        if (LONGFROMMR(WinSendMsg(h, WM_QUERYDLGCODE, nullptr, nullptr)) & DLGC_RADIOBUTTON) {
+            if (WinSendMsg(h, BM_QUERYCHECK, nullptr, nullptr)) return index;
+            ++index;
+        }
+        h = WinEnumDlgItem(parent, h, EDI_NEXTGROUPITEM);
+    } while (h && h != first);
+    return -1;
 }
 
 void paintPush(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, const std::string &text) {
@@ -224,6 +244,7 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (!rec) return MRFROMLONG(TRUE);
             if (!(WinQueryWindowULong(hwnd, QWL_STYLE) & BS_NOPOINTERFOCUS)) WinSetFocus(HWND_DESKTOP, hwnd);
             rec->tracking = true;
+            rec->doubleClick = msg == WM_BUTTON1DBLCLK;
             WinSetCapture(HWND_DESKTOP, hwnd);
             setHilite(hwnd, true);
             return MRFROMLONG(TRUE);
@@ -235,7 +256,7 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                 rec->tracking = false;
                 WinSetCapture(HWND_DESKTOP, 0);
                 setHilite(hwnd, false);
-                if (insideButton(hwnd, mp1)) click(hwnd, true);
+                if (insideButton(hwnd, mp1)) click(hwnd, true, rec->doubleClick);
             }
             return MRFROMLONG(TRUE);
         case WM_CHAR: return keyPress(hwnd, mp1, mp2);
@@ -255,6 +276,7 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(was);
         }
         case BM_QUERYCHECK: return MRFROMLONG(rec ? rec->check : 0);
+        case BM_QUERYCHECKINDEX: return MRFROMSHORT(isRadio(hwnd) ? checkedIndexInGroup(hwnd) : -1);
         case BM_SETDEFAULT: {
             ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
             ULONG now = SHORT1FROMMP(mp1) ? (style | BS_DEFAULT) : (style & ~BS_DEFAULT);

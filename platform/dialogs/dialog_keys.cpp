@@ -127,7 +127,10 @@ MRESULT dialogChar(HWND dialog, MPARAM mp1, MPARAM mp2) {
                 HWND next = WinEnumDlgItem(dialog, focus, (vk == VK_UP || vk == VK_LEFT) ? EDI_PREVGROUPITEM : EDI_NEXTGROUPITEM);
                 if (!next) return MRFROMLONG(FALSE);
                 WinSetFocus(HWND_DESKTOP, next);
-                if ((dlgCode(next) & DLGC_RADIOBUTTON) && (styleOf(next) & 0xF) == BS_AUTORADIOBUTTON)
+                // The cursor selects an auto radio button it moves to,
+                // unless the button asks otherwise.
+                if ((dlgCode(next) & DLGC_RADIOBUTTON) && (styleOf(next) & 0xF) == BS_AUTORADIOBUTTON &&
+                    !(styleOf(next) & BS_NOCURSORSELECT))
                     WinSendMsg(next, BM_CLICK, nullptr, nullptr);
                 return MRFROMLONG(TRUE);
             }

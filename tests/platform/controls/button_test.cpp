@@ -1,4 +1,5 @@
-// Buttons: auto radio groups keep one checked button; check boxes and
+// Buttons: auto radio groups keep one checked button, answer its index and
+// follow the cursor; check boxes and
 // 3-state boxes by pointer, Space and program; bitmap push buttons take
 // their bitmap's size and show it at rest, pressed and disabled.
 #include "controls_fixture.h"
@@ -26,11 +27,21 @@ const os2res::Control kToolBar[] = {
 };
 const os2res::DialogTemplate kToolBarDialog{9100, "Tools", 10, 10, 100, 40, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
                                             kToolBar};
+constexpr ULONG kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+const os2res::Control kRadios[] = {
+    {"#3", "~Name", 1, 4, 44, 60, 10, kRadio | WS_GROUP | WS_TABSTOP},
+    {"#3", "~Date", 2, 4, 30, 60, 10, kRadio},
+    {"#3", "~Size", 3, 4, 16, 60, 10, kRadio | BS_NOCURSORSELECT},
+    {"#3", "OK", DID_OK, 4, 2, 40, 12, BS_PUSHBUTTON | WS_VISIBLE | WS_GROUP | WS_TABSTOP},
+};
+const os2res::DialogTemplate kRadioDialog{9101, "Sort", 10, 10, 100, 60, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
+                                          kRadios};
 const RESOURCEDEF kResources[] = {
     os2res::fileResource(RT_BITMAP, 9100, kLarge),
     os2res::fileResource(RT_BITMAP, 9101, kSmall),
     os2res::fileResource(RT_BITMAP, 9102, kFour),
     os2res::dialogResource(kToolBarDialog),
+    os2res::dialogResource(kRadioDialog),
 };
 const os2res::ModuleResources registered(NULLHANDLE, kResources);
 
@@ -64,6 +75,34 @@ TEST_F(Button, AutoRadioGroupKeepsOneChecked) {
     click(c, 10, 10);  // by the pointer
     EXPECT_EQ(checks(), (std::vector<ULONG>{0, 0, 1, 1}));
     EXPECT_EQ(takeNotes().back(), (Note{3, BN_CLICKED}));
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(a, BM_QUERYCHECKINDEX, nullptr, nullptr)), 2);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(other, BM_QUERYCHECKINDEX, nullptr, nullptr)), 0);
+    click(b, 10, 10, true);
+    EXPECT_EQ(checks(), (std::vector<ULONG>{0, 1, 0, 1}));
+    EXPECT_EQ(takeNotes(), (std::vector<Note>{{2, BN_CLICKED}, {2, BN_DBLCLICKED}}));
+    WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(other, BM_QUERYCHECKINDEX, nullptr, nullptr))), -1);
+}
+
+// Arrow keys in a dialog move along the group and select each auto radio
+// button they reach, except one with BS_NOCURSORSELECT.
+TEST_F(Button, CursorSelectsRadioButtonsItMovesTo) {
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, 9101, nullptr);
+    ASSERT_NE(d, 0u);
+    WinSetWindowPos(d, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+    WinCheckButton(d, 1, 1);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, 1));
+    auto state = [&] {
+        return std::pair{WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID),
+                         static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(d, 1, BM_QUERYCHECKINDEX, nullptr, nullptr)))};
+    };
+    press(VK_DOWN);
+    EXPECT_EQ(state(), (std::pair<USHORT, SHORT>{2, 1}));
+    press(VK_DOWN);
+    EXPECT_EQ(state(), (std::pair<USHORT, SHORT>{3, 1}));  // focus moved, the check stayed
+    press(VK_DOWN);
+    EXPECT_EQ(state(), (std::pair<USHORT, SHORT>{1, 0}));  // round to the first
+    WinDestroyWindow(d);
 }
 
 // Actions: 'p' a pointer click, 's' Space, a digit BM_SETCHECK with it.
