@@ -1,10 +1,104 @@
-// Scroll bar: the arrows repeat while held and stop at the release.
+// Scroll bar: the arrows repeat while held and stop at the release; the
+// trough pages, the slider tracks (moving itself only with SBS_AUTOTRACK),
+// keys scroll, and the range, position and thumb size hold what was set.
 #include "controls_fixture.h"
 
 namespace os2test {
 namespace {
 
-class ScrollBar : public ControlsTest {};
+// A WM_VSCROLL/WM_HSCROLL seen by the owner: command and position.
+struct Scroll {
+    USHORT cmd;
+    SHORT pos;
+    bool operator==(const Scroll &) const = default;
+};
+std::ostream &operator<<(std::ostream &os, const Scroll &s) { return os << "{" << s.cmd << ", " << s.pos << "}"; }
+
+class ScrollBar : public ControlsTest {
+protected:
+    // The commands received since the last call, and forgets them.
+    std::vector<Scroll> takeScrolls() {
+        std::vector<Scroll> out;
+        for (auto [msg, mp2] : hooks().scrolls) out.push_back({HIUSHORT(mp2), static_cast<SHORT>(LOUSHORT(mp2))});
+        hooks().scrolls.clear();
+        return out;
+    }
+    // A vertical bar 20 x 200: arrows of 20 at both ends, a track of 160.
+    HWND verticalBar(ULONG style = 0) {
+        HWND sb = control(WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT | style, 10, 10, 20, 200, 50);
+        WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 100));
+        WinSendMsg(sb, SBM_SETTHUMBSIZE, MPFROM2SHORT(40, 200), nullptr);  // a thumb of 32 pixels
+        PmtRunUntilIdle();
+        return sb;
+    }
+    void pointerAt(HWND sb, LONG x, LONG y) {
+        POINTL p{x, y};
+        WinMapWindowPoints(sb, HWND_DESKTOP, &p, 1);
+        PmtPointerMove(p.x, p.y);
+        PmtRunUntilIdle();
+    }
+    void button(bool down) {
+        PmtPointerButton(1, down);
+        PmtRunUntilIdle();
+    }
+    SHORT position(HWND sb) { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(sb, SBM_QUERYPOS, nullptr, nullptr))); }
+};
+
+TEST_F(ScrollBar, TroughPagesAndTheSliderTracks) {
+    HWND sb = verticalBar();
+    pointerAt(sb, 10, 60);  // the trough below the thumb at the top
+    button(true);
+    button(false);
+    EXPECT_EQ(takeScrolls(), (std::vector<Scroll>{{SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+    PmtAdvanceClock(1000);
+
+    pointerAt(sb, 10, 165);  // the thumb: 20 to 52 from the top
+    button(true);
+    pointerAt(sb, 10, 101);  // 64 pixels down: half the room of 128
+    pointerAt(sb, 10, 37);   // and to the end
+    button(false);
+    EXPECT_EQ(takeScrolls(), (std::vector<Scroll>{
+                                 {SB_SLIDERTRACK, 50}, {SB_SLIDERTRACK, 100}, {SB_SLIDERPOSITION, 100}, {SB_ENDSCROLL, 0}}));
+    EXPECT_EQ(position(sb), 0);  // the owner moves it
+}
+
+TEST_F(ScrollBar, AutoTrackMovesTheSliderWhileDragging) {
+    HWND sb = verticalBar(SBS_AUTOTRACK);
+    pointerAt(sb, 10, 165);
+    button(true);
+    pointerAt(sb, 10, 101);
+    EXPECT_EQ(position(sb), 50);
+    button(false);
+    EXPECT_EQ(takeScrolls(), (std::vector<Scroll>{{SB_SLIDERTRACK, 50}, {SB_SLIDERPOSITION, 50}, {SB_ENDSCROLL, 50}}));
+}
+
+TEST_F(ScrollBar, KeysScrollAlongTheBar) {
+    HWND vertical = verticalBar();
+    HWND horizontal = control(WC_SCROLLBAR, "", WS_VISIBLE | SBS_HORZ, 40, 10, 200, 20, 51);
+    WinSendMsg(horizontal, SBM_SETSCROLLBAR, MPFROMSHORT(7), MPFROM2SHORT(0, 10));
+    WinSetFocus(HWND_DESKTOP, vertical);
+    press(VK_DOWN);
+    press(VK_PAGEUP);
+    press(VK_RIGHT);  // across a vertical bar: nothing
+    WinSetFocus(HWND_DESKTOP, horizontal);
+    press(VK_RIGHT);
+    EXPECT_EQ(takeScrolls(), (std::vector<Scroll>{{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEUP, 0}, {SB_ENDSCROLL, 0},
+                                                  {SB_LINEDOWN, 7}, {SB_ENDSCROLL, 7}}));
+}
+
+TEST_F(ScrollBar, RangePositionAndThumbSize) {
+    HWND sb = verticalBar();
+    WinSendMsg(sb, SBM_SETSCROLLBAR, MPFROMSHORT(500), MPFROM2SHORT(90, 10));  // reversed, position outside
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(sb, SBM_QUERYRANGE, nullptr, nullptr)), static_cast<LONG>(MAKELONG(10, 90)));
+    EXPECT_EQ(position(sb), 90);
+    WinSendMsg(sb, SBM_SETPOS, MPFROMSHORT(-4), nullptr);
+    EXPECT_EQ(position(sb), 10);
+    // Half the items visible: the thumb fills half the track of 160.
+    WinSendMsg(sb, SBM_SETTHUMBSIZE, MPFROM2SHORT(50, 100), nullptr);
+    const ULONG thumb = pixel(sb, 10, 170);
+    EXPECT_EQ(pixel(sb, 10, 102), thumb);
+    EXPECT_NE(pixel(sb, 10, 98), thumb);
+}
 
 TEST_F(ScrollBar, HeldArrowRepeatsUntilReleased) {
     HWND sb = control(WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 10, 10, 20, 200, 50);
