@@ -234,6 +234,35 @@ TEST_F(ListBox, KeyboardNavigationAndFirstLetter) {
     EXPECT_EQ(notes.back(), (Note{kId, LN_KILLFOCUS}));
 }
 
+// Scrolling by the user (keys that move the cursor out of view, the scroll
+// bar) notifies LN_SCROLL.
+TEST_F(ListBox, UserScrollingNotifies) {
+    HWND lb = make();
+    for (int i = 0; i < 40; ++i) {
+        const std::string text = "item " + std::to_string(i);
+        WinSendMsg(lb, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(text.c_str()));
+    }
+    WinSetFocus(HWND_DESKTOP, lb);
+    takeNotes();
+    auto scrolls = [&] {
+        size_t n = 0;
+        for (const Note &note : takeNotes()) n += note.code == LN_SCROLL;
+        return n;
+    };
+    auto top = [&] { return static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(lb, LM_QUERYTOPINDEX, nullptr, nullptr))); };
+    press(VK_DOWN);
+    EXPECT_EQ(scrolls(), 0u);  // the cursor stays in view
+    press(VK_END);
+    EXPECT_EQ(scrolls(), 1u);
+    EXPECT_GT(top(), 0);
+    WinSendMsg(lb, LM_SETTOPINDEX, MPFROMSHORT(3), nullptr);
+    EXPECT_EQ(top(), 3);
+    takeNotes();
+    WinSendMsg(lb, WM_VSCROLL, MPFROMSHORT(0), MPFROM2SHORT(0, SB_LINEDOWN));
+    EXPECT_EQ(top(), 4);
+    EXPECT_EQ(scrolls(), 1u);
+}
+
 TEST_F(ListBox, SearchString) {
     HWND lb = make(0, {"Alpha", "beta", "alphabet", "gamma"});
     struct Case {

@@ -3,11 +3,24 @@
 #include <cstring>
 
 #include "controls_fixture.h"
+#include "os2res.h"
 
 namespace os2test {
 namespace {
 
 constexpr USHORT kId = 130;
+
+// Two multi-line fields in a dialog, one that leaves Tab to the dialog.
+constexpr ULONG kField = MLS_BORDER | MLS_WORDWRAP | WS_VISIBLE | WS_TABSTOP;
+const os2res::Control kFields[] = {
+    {"#10", "", 1, 4, 40, 80, 30, kField | MLS_IGNORETAB | WS_GROUP},
+    {"#10", "", 2, 4, 4, 80, 30, kField},
+    {"#3", "OK", DID_OK, 90, 4, 40, 12, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP},
+};
+const os2res::DialogTemplate kFieldDialog{9130, "Notes", 10, 10, 140, 80, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
+                                          kFields};
+const RESOURCEDEF kResources[] = {os2res::dialogResource(kFieldDialog)};
+const os2res::ModuleResources registered(NULLHANDLE, kResources);
 
 class Mle : public ControlsTest {
 protected:
@@ -257,6 +270,22 @@ TEST_F(Mle, SetFontLaysOutPaintsAndHitTestsInThatFont) {
     EXPECT_EQ(spacings, std::vector<LONG>(9, small));
     EXPECT_TRUE(WinSendMsg(mle, MLM_QUERYFONT, MPFROMP(&got), nullptr));
     EXPECT_EQ(got.lMaxBaselineExt, small);
+}
+
+// MLS_IGNORETAB leaves Tab to the dialog, which moves the focus; without
+// it Tab is typed.
+TEST_F(Mle, IgnoreTabLeavesTabToTheDialog) {
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, 9130, nullptr);
+    ASSERT_NE(d, 0u);
+    WinSetWindowPos(d, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, 1));
+    press(VK_TAB);
+    EXPECT_EQ(WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID), 2);
+    EXPECT_EQ(exportAll(WinWindowFromID(d, 1)), "");
+    press(VK_TAB);
+    EXPECT_EQ(WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID), 2);
+    EXPECT_EQ(exportAll(WinWindowFromID(d, 2)), "\t");
+    WinDestroyWindow(d);
 }
 
 }  // namespace
