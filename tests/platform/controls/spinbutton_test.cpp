@@ -109,21 +109,37 @@ TEST_F(SpinButton, ArrowButtonsSpinAndTheFieldKeepsTheFocus) {
                                                {kId, SPBN_DOWNARROW}, {kId, SPBN_CHANGE}, {kId, SPBN_ENDSPIN}}));
 }
 
-TEST_F(SpinButton, HeldArrowRepeats) {
-    HWND h = hour(0);
-    RECTL r = rect(h);
-    POINTL p{r.xRight - 3, r.yTop - 3};
-    WinMapWindowPoints(h, HWND_DESKTOP, &p, 1);
-    PmtPointerMove(p.x, p.y);
-    PmtPointerButton(1, TRUE);
-    PmtRunUntilIdle();
-    PmtAdvanceClock(400);
-    PmtRunUntilIdle();
-    PmtAdvanceClock(80);
-    PmtRunUntilIdle();
-    PmtPointerButton(1, FALSE);
-    PmtRunUntilIdle();
-    EXPECT_EQ(value(h), 3);
+// A held up arrow spins once, again after the first delay, then at the
+// repeat rate; with SPBS_FASTSPIN the step doubles every ten repeats.
+TEST_F(SpinButton, HeldArrowRepeatsFasterWithFastSpin) {
+    struct Case {
+        ULONG style;
+        int repeats;
+        LONG expected;
+    } const cases[] = {{kDateStyle, 1, 3}, {kDateStyle, 25, 27}, {kDateStyle | SPBS_FASTSPIN, 25, 10 * 1 + 10 * 2 + 7 * 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        HWND h = make(c.style);
+        WinSendMsg(h, SPBM_SETLIMITS, MPFROMLONG(1000), MPFROMLONG(0));
+        WinSendMsg(h, SPBM_SETCURRENTVALUE, MPFROMLONG(0), nullptr);
+        RECTL r = rect(h);
+        POINTL p{r.xRight - 3, r.yTop - 3};
+        WinMapWindowPoints(h, HWND_DESKTOP, &p, 1);
+        PmtPointerMove(p.x, p.y);
+        PmtPointerButton(1, TRUE);
+        PmtRunUntilIdle();
+        PmtAdvanceClock(400);
+        PmtRunUntilIdle();
+        for (int i = 0; i < c.repeats; ++i) {
+            PmtAdvanceClock(80);
+            PmtRunUntilIdle();
+        }
+        PmtPointerButton(1, FALSE);
+        PmtRunUntilIdle();
+        EXPECT_EQ(value(h), c.expected);
+        WinDestroyWindow(h);
+        PmtAdvanceClock(1000);
+    }
 }
 
 TEST_F(SpinButton, TypedValuesAreCheckedAgainstTheLimits) {
