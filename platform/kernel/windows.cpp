@@ -134,7 +134,8 @@ HWND APIENTRY WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULON
         return 0;
     }
     w->created = true;
-    if (cx || cy) callWindowProc(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(cx, cy));
+    // A window that sized itself during WM_CREATE has had its WM_SIZE.
+    if ((cx || cy) && w->cx == cx && w->cy == cy) callWindowProc(hwnd, WM_SIZE, MPFROM2SHORT(0, 0), MPFROM2SHORT(cx, cy));
     if ((flStyle & WS_VISIBLE) && (w = findWindow(hwnd))) {
         w->style |= WS_VISIBLE;
         invalidate(*w, Region(w->rect()), true);

@@ -65,6 +65,23 @@ TEST_F(Windows, CreateSendsCreateStructThenSize) {
     EXPECT_STREQ(text, "Title");
 }
 
+MRESULT EXPENTRY selfSizingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CREATE) WinSetWindowPos(hwnd, 0, 0, 0, 30, 20, SWP_SIZE);
+    if (msg == WM_SIZE) log().push_back(Message{hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// A window that sizes itself in WM_CREATE is told of that size only, not
+// afterwards of the size it was created with.
+TEST_F(Windows, SizeSetDuringCreateIsTheLastSizeReported) {
+    ASSERT_TRUE(WinRegisterClass(hab, "SelfSizing", selfSizingProc, 0, 0));
+    log().clear();
+    HWND w = WinCreateWindow(HWND_DESKTOP, "SelfSizing", "", 0, 0, 0, 70, 80, 0, HWND_TOP, 1, nullptr, nullptr);
+    ASSERT_NE(w, 0u);
+    std::vector<Message> expected = {{w, WM_SIZE, MAKEULONG(70, 80), MAKEULONG(30, 20)}};
+    EXPECT_EQ(log(), expected);
+}
+
 TEST_F(Windows, DestroySendsDestroyToParentThenChildrenAndKillsEveryHandle) {
     HWND parent = make(HWND_DESKTOP, 0, 0, 100, 100);
     HWND child = make(parent, 0, 0, 50, 50);
