@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "dialogs/file_dialog_layout.h"
 #include "dialogs/file_dialog_lists.h"
 #include "dialogs/file_dialog_types.h"
+#include "dialogs/std_dialog.h"
 #include "dos/drive_paths.h"
 #include "dos/wildcard.h"
 #include "os2.h"
@@ -36,12 +36,9 @@ struct FileDialog {
     bool multiple() const { return record->fl & FDS_MULTIPLESEL; }
 };
 
-std::map<HWND, FileDialog> open;
+OpenDialogs<FileDialog> open;
 
-FileDialog *stateOf(HWND hwnd) {
-    auto it = open.find(hwnd);
-    return it == open.end() ? nullptr : &it->second;
-}
+FileDialog *stateOf(HWND hwnd) { return open.find(hwnd); }
 
 HWND item(HWND dlg, USHORT id) { return WinWindowFromID(dlg, id); }
 
@@ -321,14 +318,6 @@ void initialise(HWND dlg, FileDialog &d) {
     refill(dlg, d);
 }
 
-HWND failed(PFILEDLG r, LONG code) {
-    if (r) {
-        r->lReturn = 0;
-        r->lSRC = code;
-    }
-    return NULLHANDLE;
-}
-
 }  // namespace
 
 }  // namespace os2::dialogs
@@ -342,7 +331,7 @@ MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFILEDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            FileDialog &d = open[hwnd];
+            FileDialog &d = open.open(hwnd);
             d.record = record;
             WinSetWindowPtr(hwnd, QWL_USER, record);
             initialise(hwnd, d);
@@ -370,17 +359,17 @@ MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             if (owner && owner != WinQueryDesktopWindow(0, 0)) return WinSendMsg(owner, WM_HELP, mp1, mp2);
             return nullptr;
         }
-        case WM_DESTROY: open.erase(hwnd); break;
+        case WM_DESTROY: open.close(hwnd); break;
         default: break;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
 HWND APIENTRY WinFileDlg(HWND hwndP, HWND hwndO, PFILEDLG pfild) {
-    if (!pfild || pfild->cbSize < FILEDLG_TOOLKIT_SIZE) return failed(pfild, FDS_ERR_INVALID_VERSION);
-    if ((pfild->fl & FDS_OPEN_DIALOG) && (pfild->fl & FDS_SAVEAS_DIALOG)) return failed(pfild, FDS_ERR_INVALID_DIALOG);
+    if (!pfild || pfild->cbSize < FILEDLG_TOOLKIT_SIZE) return failedDialog(pfild, FDS_ERR_INVALID_VERSION);
+    if ((pfild->fl & FDS_OPEN_DIALOG) && (pfild->fl & FDS_SAVEAS_DIALOG)) return failedDialog(pfild, FDS_ERR_INVALID_DIALOG);
     DriveChoice drives;
-    if (LONG rc = chooseDrives(*pfild, drives)) return failed(pfild, rc);
+    if (LONG rc = chooseDrives(*pfild, drives)) return failedDialog(pfild, rc);
     PFNWP proc = pfild->pfnDlgProc ? pfild->pfnDlgProc : WinDefFileDlgProc;
     pfild->lReturn = 0;
     pfild->lSRC = FDS_SUCCESSFUL;
@@ -397,21 +386,8 @@ HWND APIENTRY WinFileDlg(HWND hwndP, HWND hwndO, PFILEDLG pfild) {
                                  FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR | FCF_SYSMENU, controls};
         dlg = WinCreateDlg(hwndP, hwndO, proc, &t, pfild);
     }
-    if (!dlg) return failed(pfild, FDS_ERR_DIALOG_LOAD_ERROR);
-    if (pfild->fl & FDS_CENTER) {
-        SWP s, parent;
-        WinQueryWindowPos(dlg, &s);
-        WinQueryWindowPos(hwndP ? hwndP : HWND_DESKTOP, &parent);
-        WinSetWindowPos(dlg, 0, (parent.cx - s.cx) / 2, (parent.cy - s.cy) / 2, 0, 0, SWP_MOVE);
-    }
-    if (pfild->fl & FDS_MODELESS) {
-        WinShowWindow(dlg, TRUE);
-        return dlg;
-    }
-    ULONG result = WinProcessDlg(dlg);
-    WinDestroyWindow(dlg);
-    pfild->lReturn = static_cast<LONG>(result);
-    return static_cast<HWND>(TRUE);
+    if (!dlg) return failedDialog(pfild, FDS_ERR_DIALOG_LOAD_ERROR);
+    return runDialog(dlg, hwndP, *pfild, (pfild->fl & FDS_CENTER) != 0, (pfild->fl & FDS_MODELESS) != 0);
 }
 
 }  // extern "C"

@@ -8,13 +8,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <strings.h>
 #include <vector>
 
 #include "controls/control_paint.h"
 #include "dialogs/font_dialog_families.h"
+#include "dialogs/std_dialog.h"
 #include "os2res.h"
 
 namespace os2::dialogs {
@@ -51,12 +51,9 @@ struct FontDialog {
     bool filling = false;        // control changes made by the dialog itself
 };
 
-std::map<HWND, FontDialog> open;
+OpenDialogs<FontDialog> open;
 
-FontDialog *stateOf(HWND hwnd) {
-    auto it = open.find(hwnd);
-    return it == open.end() ? nullptr : &it->second;
-}
+FontDialog *stateOf(HWND hwnd) { return open.find(hwnd); }
 
 HWND item(HWND dlg, USHORT id) { return WinWindowFromID(dlg, id); }
 
@@ -384,14 +381,6 @@ std::vector<os2res::Control> controlsFor(const FONTDLG &r) {
     return c;
 }
 
-HWND failed(PFONTDLG r, LONG code) {
-    if (r) {
-        r->lReturn = 0;
-        r->lSRC = code;
-    }
-    return NULLHANDLE;
-}
-
 }  // namespace
 
 }  // namespace os2::dialogs
@@ -405,7 +394,7 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFONTDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            FontDialog &d = open[hwnd];
+            FontDialog &d = open.open(hwnd);
             d.record = record;
             WinSetWindowPtr(hwnd, QWL_USER, record);
             initialise(hwnd, d);
@@ -437,7 +426,7 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         }
         case WM_DESTROY:
             if (FontDialog *d = stateOf(hwnd); d && d->sampleBase) WinSubclassWindow(item(hwnd, DID_SAMPLE), d->sampleBase);
-            open.erase(hwnd);
+            open.close(hwnd);
             break;
         default: break;
     }
@@ -445,9 +434,9 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 }
 
 HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd) {
-    if (!pfntd || pfntd->cbSize < FONTDLG_TOOLKIT_SIZE) return failed(pfntd, FNTS_ERR_INVALID_PARM);
+    if (!pfntd || pfntd->cbSize < FONTDLG_TOOLKIT_SIZE) return failedDialog(pfntd, FNTS_ERR_INVALID_PARM);
     if ((pfntd->fl & FNTS_FIXEDWIDTHONLY) && (pfntd->fl & FNTS_PROPORTIONALONLY))
-        return failed(pfntd, FNTS_ERR_INVALID_PARM);
+        return failedDialog(pfntd, FNTS_ERR_INVALID_PARM);
     PFNWP proc = pfntd->pfnDlgProc ? pfntd->pfnDlgProc : WinDefFontDlgProc;
     pfntd->lReturn = 0;
     pfntd->lSRC = FNTS_SUCCESSFUL;
@@ -467,21 +456,8 @@ HWND APIENTRY WinFontDlg(HWND hwndP, HWND hwndO, PFONTDLG pfntd) {
                                  controls};
         dlg = WinCreateDlg(hwndP, hwndO, proc, &t, pfntd);
     }
-    if (!dlg) return failed(pfntd, FNTS_ERR_DIALOG_LOAD_ERROR);
-    if (pfntd->fl & FNTS_CENTER) {
-        SWP s, parent;
-        WinQueryWindowPos(dlg, &s);
-        WinQueryWindowPos(hwndP ? hwndP : HWND_DESKTOP, &parent);
-        WinSetWindowPos(dlg, 0, (parent.cx - s.cx) / 2, (parent.cy - s.cy) / 2, 0, 0, SWP_MOVE);
-    }
-    if (pfntd->fl & FNTS_MODELESS) {
-        WinShowWindow(dlg, TRUE);
-        return dlg;
-    }
-    ULONG result = WinProcessDlg(dlg);
-    WinDestroyWindow(dlg);
-    pfntd->lReturn = static_cast<LONG>(result);
-    return static_cast<HWND>(TRUE);
+    if (!dlg) return failedDialog(pfntd, FNTS_ERR_DIALOG_LOAD_ERROR);
+    return runDialog(dlg, hwndP, *pfntd, (pfntd->fl & FNTS_CENTER) != 0, (pfntd->fl & FNTS_MODELESS) != 0);
 }
 
 }  // extern "C"
