@@ -331,10 +331,7 @@ MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFILEDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            FileDialog &d = open.open(hwnd);
-            d.record = record;
-            WinSetWindowPtr(hwnd, QWL_USER, record);
-            initialise(hwnd, d);
+            initialise(hwnd, open.open(hwnd, record));
             return MRFROMLONG(FALSE);
         }
         case WM_CONTROL:

@@ -394,10 +394,7 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFONTDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            FontDialog &d = open.open(hwnd);
-            d.record = record;
-            WinSetWindowPtr(hwnd, QWL_USER, record);
-            initialise(hwnd, d);
+            initialise(hwnd, open.open(hwnd, record));
             return MRFROMLONG(FALSE);
         }
         case WM_CONTROL:

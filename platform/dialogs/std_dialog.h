@@ -12,7 +12,15 @@ namespace os2::dialogs {
 template <typename State>
 class OpenDialogs {
 public:
-    State &open(HWND dlg) { return dialogs_[dlg]; }
+    // A new dialog's state, holding the program's record, which also goes
+    // to QWL_USER, where programs' dialog procedures look for it.
+    template <typename Record>
+    State &open(HWND dlg, Record *record) {
+        State &state = dialogs_[dlg];
+        state.record = record;
+        WinSetWindowPtr(dlg, QWL_USER, record);
+        return state;
+    }
     State *find(HWND dlg) {
         auto it = dialogs_.find(dlg);
         return it == dialogs_.end() ? nullptr : &it->second;
