@@ -92,6 +92,18 @@ void ControlsTest::click(HWND hwnd, LONG x, LONG y, bool doubleClick) {
     if (!doubleClick) PmtAdvanceClock(1000);  // the next click is a new one
 }
 
+void ControlsTest::drag(HWND hwnd, POINTL from, POINTL to) {
+    WinMapWindowPoints(hwnd, HWND_DESKTOP, &from, 1);
+    WinMapWindowPoints(hwnd, HWND_DESKTOP, &to, 1);
+    PmtPointerMove(from.x, from.y);
+    PmtPointerButton(1, TRUE);
+    PmtRunUntilIdle();
+    PmtPointerMove(to.x, to.y);
+    PmtRunUntilIdle();
+    PmtPointerButton(1, FALSE);
+    PmtRunUntilIdle();
+}
+
 void ControlsTest::press(ULONG vk) {
     PmtKey(vk, TRUE);
     PmtRunUntilIdle();

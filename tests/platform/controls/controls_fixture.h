@@ -34,6 +34,8 @@ protected:
     std::vector<Note> takeNotes();
     // Clicks button 1 at window coordinates of `hwnd`.
     void click(HWND hwnd, LONG x, LONG y, bool doubleClick = false);
+    // Presses button 1 at `from` and releases it at `to`, window coordinates of `hwnd`.
+    void drag(HWND hwnd, POINTL from, POINTL to);
     void press(ULONG vk);                  // key down and up
     void pressWith(ULONG modifier, ULONG vk);
     std::string text(HWND hwnd);

@@ -169,16 +169,7 @@ TEST_F(EntryField, MouseClickDragAndDoubleClick) {
     click(ef, xOf(8) + 1, y, true);
     EXPECT_EQ(sel(ef), std::make_pair(6, 10));  // "beta"
     PmtAdvanceClock(1000);
-    POINTL a{xOf(0) + 1, y}, b{xOf(5) + 1, y};
-    WinMapWindowPoints(ef, HWND_DESKTOP, &a, 1);
-    WinMapWindowPoints(ef, HWND_DESKTOP, &b, 1);
-    PmtPointerMove(a.x, a.y);
-    PmtPointerButton(1, TRUE);
-    PmtRunUntilIdle();
-    PmtPointerMove(b.x, b.y);
-    PmtRunUntilIdle();
-    PmtPointerButton(1, FALSE);
-    PmtRunUntilIdle();
+    drag(ef, {xOf(0) + 1, y}, {xOf(5) + 1, y});
     EXPECT_EQ(sel(ef), std::make_pair(0, 5));
 }
 

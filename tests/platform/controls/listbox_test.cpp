@@ -187,16 +187,7 @@ TEST_F(ListBox, ExtendedSelectionWithCtrlAndShift) {
     press(VK_SPACE);              // Space selects the cursor's item alone
     EXPECT_EQ(selection(lb), std::vector<SHORT>{3});
     // Dragging selects a range.
-    POINTL a{50, rowY(lb, 0)}, b{50, rowY(lb, 2)};
-    WinMapWindowPoints(lb, HWND_DESKTOP, &a, 1);
-    WinMapWindowPoints(lb, HWND_DESKTOP, &b, 1);
-    PmtPointerMove(a.x, a.y);
-    PmtPointerButton(1, TRUE);
-    PmtRunUntilIdle();
-    PmtPointerMove(b.x, b.y);
-    PmtRunUntilIdle();
-    PmtPointerButton(1, FALSE);
-    PmtRunUntilIdle();
+    drag(lb, {50, rowY(lb, 0)}, {50, rowY(lb, 2)});
     EXPECT_EQ(selection(lb), (std::vector<SHORT>{0, 1, 2}));
 }
 

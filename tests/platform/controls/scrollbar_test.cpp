@@ -106,11 +106,8 @@ TEST_F(ScrollBar, HeldArrowRepeatsUntilReleased) {
     PmtRunUntilIdle();
     SWP pos;
     WinQueryWindowPos(sb, &pos);
-    POINTL arrow{pos.cx / 2, 3};  // inside the down arrow at the bottom
-    WinMapWindowPoints(sb, HWND_DESKTOP, &arrow, 1);
-    PmtPointerMove(arrow.x, arrow.y);
-    PmtPointerButton(1, TRUE);
-    PmtRunUntilIdle();
+    pointerAt(sb, pos.cx / 2, 3);  // inside the down arrow at the bottom
+    button(true);
     auto lineDowns = [] {
         size_t n = 0;
         for (auto [msg, mp2] : hooks().scrolls)
@@ -124,8 +121,7 @@ TEST_F(ScrollBar, HeldArrowRepeatsUntilReleased) {
     }
     const size_t whileHeld = lineDowns();
     EXPECT_GT(whileHeld, 3u);
-    PmtPointerButton(1, FALSE);
-    PmtRunUntilIdle();
+    button(false);
     PmtAdvanceClock(1000);
     PmtRunUntilIdle();
     EXPECT_EQ(lineDowns(), whileHeld);
