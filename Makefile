@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 RUN_DIR ?= $(BUILD_DIR)/examples
 RUN_BINARY ?= ./launcher/examples-launcher
 
-.PHONY: run test test-asan build deps install clean screenshots
+.PHONY: run test test-asan fuzz build deps install clean screenshots
 
 run: build
 	cd $(RUN_DIR) && $(RUN_BINARY)
@@ -20,6 +20,14 @@ test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DOS2_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && OS2_BACKEND=headless ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS; needs clang, which `deps fuzz` installs.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target fuzz_targets
+	bash scripts/run-fuzzers.sh $(BUILD_DIR)/fuzz $(FUZZ_SECONDS)
 
 build: deps
 	cmake -S . -B $(BUILD_DIR)

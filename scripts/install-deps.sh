@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need.
-# Does nothing when all are present; uses sudo when not run as root.
+# Installs the Debian packages the build, the tests and the program need;
+# `install-deps.sh fuzz` also installs what the fuzz targets need (clang with
+# its libFuzzer runtime). Does nothing when all are present; uses sudo when
+# not run as root.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   attr zip unzip locales
   samba smbclient
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -161,6 +161,7 @@ HBITMAP APIENTRY GpiLoadBitmap(HPS hps, HMODULE Resource, ULONG idBitmap, LONG l
     auto image = decodeBitmapFile(bytes);
     if (!image) return NULLHANDLE;
     if (lWidth > 0 && lHeight > 0 && (lWidth != image->width || lHeight != image->height)) {
+        if (!isAcceptableBitmapSize(lWidth, lHeight)) return NULLHANDLE;
         DecodedBitmap scaled;
         scaled.width = lWidth;
         scaled.height = lHeight;
@@ -169,7 +170,8 @@ HBITMAP APIENTRY GpiLoadBitmap(HPS hps, HMODULE Resource, ULONG idBitmap, LONG l
         for (LONG y = 0; y < lHeight; ++y)
             for (LONG x = 0; x < lWidth; ++x)
                 scaled.pixels[static_cast<size_t>(y) * lWidth + x] =
-                    image->pixels[static_cast<size_t>(y * image->height / lHeight) * image->width + x * image->width / lWidth];
+                    image->pixels[static_cast<size_t>(int64_t(y) * image->height / lHeight) * image->width +
+                                  static_cast<size_t>(int64_t(x) * image->width / lWidth)];
         return createBitmap(scaled);
     }
     return createBitmap(*image);
@@ -187,7 +189,7 @@ HBITMAP APIENTRY GpiCreateBitmap(HPS hps, PBITMAPINFOHEADER2 pbmpNew, ULONG flOp
     if (!pbmpNew) return GPI_ERROR;
     ULONG cx = pbmpNew->cbFix == 12 ? reinterpret_cast<PBITMAPINFOHEADER>(pbmpNew)->cx : pbmpNew->cx;
     ULONG cy = pbmpNew->cbFix == 12 ? reinterpret_cast<PBITMAPINFOHEADER>(pbmpNew)->cy : pbmpNew->cy;
-    if (cx == 0 || cy == 0 || int64_t(cx) * cy > kMaxBitmapPixels) return GPI_ERROR;
+    if (!isAcceptableBitmapSize(cx, cy)) return GPI_ERROR;
     if ((flOptions & CBM_INIT) && pbInitData && pbmiInfoTable) {
         USHORT bitCount = pbmiInfoTable->cbFix == 12 ? reinterpret_cast<PBITMAPINFO>(pbmiInfoTable)->cBitCount
                                                      : pbmiInfoTable->cBitCount;

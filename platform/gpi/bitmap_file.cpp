@@ -1,6 +1,7 @@
 #include "gpi/bitmap_file.h"
 
 #include <cstring>
+#include <new>
 
 namespace os2::gpi {
 
@@ -62,7 +63,7 @@ bool readFormat(const Reader &r, size_t o, Format &f, std::string *error) {
     }
     if (planes != 1) return bad("more than one plane");
     if (f.bitCount != 1 && f.bitCount != 4 && f.bitCount != 8 && f.bitCount != 24) return bad("unsupported bit count");
-    if (f.width == 0 || f.height == 0 || int64_t(f.width) * f.height > kMaxBitmapPixels) return bad("bad size");
+    if (!isAcceptableBitmapSize(f.width, f.height)) return bad("bad size");
     if (f.compression == BCA_RLE8 ? f.bitCount != 8
         : f.compression == BCA_RLE4 ? f.bitCount != 4
                                     : f.compression != BCA_UNCOMP)
@@ -95,8 +96,14 @@ bool decodeRaster(const Format &f, std::span<const uint8_t> bits, DecodedBitmap 
     out.width = static_cast<int32_t>(w);
     out.height = static_cast<int32_t>(h);
     out.bitCount = f.bitCount;
-    out.pixels.assign(w * h, 0);
-    if (f.bitCount <= 8) out.indexes.assign(w * h, 0);
+    // Within the size limit this can still exhaust memory; a bad file is
+    // refused, never an exception thrown through the C API.
+    try {
+        out.pixels.assign(w * h, 0);
+        if (f.bitCount <= 8) out.indexes.assign(w * h, 0);
+    } catch (const std::bad_alloc &) {
+        return bad("not enough memory for the bitmap");
+    }
     if (f.compression == BCA_UNCOMP) {
         size_t stride = rowBytes(f.width, f.bitCount);
         if (stride * h > bits.size()) return bad("truncated bits");

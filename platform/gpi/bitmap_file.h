@@ -25,6 +25,11 @@ struct DecodedBitmap {
 
 // A size limit against absurd headers: 64 million pixels.
 inline constexpr int64_t kMaxBitmapPixels = int64_t(1) << 26;
+// Whether a bitmap of `width` by `height` pixels is within the limit; the
+// product of two 32-bit sizes cannot overflow 64 unsigned bits.
+inline bool isAcceptableBitmapSize(uint32_t width, uint32_t height) {
+    return width != 0 && height != 0 && uint64_t(width) * height <= uint64_t(kMaxBitmapPixels);
+}
 
 // One bitmap whose BITMAPFILEHEADER(2) starts at `offset` in `file`; the
 // bits are found at its offBits, counted from the start of `file`.

@@ -130,6 +130,13 @@ TEST(BitmapFile, MalformedFilesAreRefused) {
         {"absolute run past the end", rleLoop},
         {"runs without an end", rleNoEnd},
         {"array offNext backwards", arrayBack},
+        // Found by fuzzing: width times height passes 2^63 as a signed product.
+        {"size product past 2^63",
+         {0x42, 0x4d, 0x02, 0x00, 0x55, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1a, 0x00,
+          0x00, 0x00, 0x27, 0x00, 0x12, 0xa2, 0x00, 0x00, 0x00, 0xcb, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00,
+          0x00, 0x00, 0x00, 0x00, 0x29, 0x2c, 0x86, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+          0x00, 0x1a, 0x00, 0x00, 0x00, 0x27, 0x00, 0x12, 0xa2, 0x00, 0x00, 0x00, 0xcb, 0x01, 0x00, 0x01,
+          0x00, 0x00, 0x00, 0x00}},
     };
     for (const Case &c : cases) EXPECT_FALSE(os2::gpi::decodeBitmapFile(c.bytes)) << c.name;
     EXPECT_TRUE(os2::gpi::decodeBitmapFile(good));
@@ -143,6 +150,7 @@ TEST(Bitmaps, LoadFromResourcesAndDraw) {
     HBITMAP hbm = GpiLoadBitmap(c.hps(), NULLHANDLE, 600, 0, 0);
     ASSERT_NE(hbm, NULLHANDLE);
     EXPECT_EQ(GpiLoadBitmap(c.hps(), NULLHANDLE, 601, 0, 0), NULLHANDLE);
+    EXPECT_EQ(GpiLoadBitmap(c.hps(), NULLHANDLE, 600, 0x7FFFFFFF, 0x7FFFFFFF), NULLHANDLE);  // absurd stretch
     BITMAPINFOHEADER2 info{};
     info.cbFix = 16;
     ASSERT_TRUE(GpiQueryBitmapInfoHeader(hbm, &info));
@@ -165,10 +173,12 @@ TEST(Bitmaps, MemoryPresentationSpaceDrawsIntoTheSelectedBitmap) {
     ASSERT_NE(mem, NULLHANDLE);
     BITMAPINFOHEADER2 header{};
     header.cbFix = 16;
-    header.cx = 3;
-    header.cy = 2;
     header.cPlanes = 1;
     header.cBitCount = 24;
+    header.cx = header.cy = 0xC0000000;  // the pixel count passes 2^63
+    EXPECT_EQ(GpiCreateBitmap(mem, &header, 0, nullptr, nullptr), HBITMAP(GPI_ERROR));
+    header.cx = 3;
+    header.cy = 2;
     HBITMAP hbm = GpiCreateBitmap(mem, &header, 0, nullptr, nullptr);
     EXPECT_EQ(GpiSetBitmap(mem, hbm), NULLHANDLE);
     GpiCreateLogColorTable(mem, 0, LCOLF_RGB, 0, 0, nullptr);

@@ -221,7 +221,7 @@ TEST_F(FontDialog, OffersOnlyRealStylesWithoutSynthesizedFonts) {
                  start = selectedText(DID_STYLE);
              },
              [&] { command(DID_OK); }});
-        if (!present) GTEST_SKIP() << c.family << " is not installed";
+        ASSERT_TRUE(present) << c.family << " is not installed (scripts/install-deps.sh installs it)";
         EXPECT_EQ(styles, c.styles) << c.family << " " << c.fl;
         EXPECT_EQ(start, c.startStyle) << c.family << " " << c.fl;
         EXPECT_EQ(fd.fAttrs.fsSelection, c.startStyle == "Bold" ? FATTR_SEL_BOLD : 0);
