@@ -23,4 +23,8 @@ bool initDialog(HWND frame, HWND focus, PVOID createParams);
 // Dialog units (from the default dialog font) to pixels.
 POINTL dialogUnitPixels(LONG x, LONG y);
 
+// The top-level window (a child of the desktop or of the object window)
+// that holds `hwnd`, itself if it is one; 0 for none.
+HWND topLevelWindowOf(HWND hwnd);
+
 }  // namespace os2::dialogs
