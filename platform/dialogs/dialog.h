@@ -2,15 +2,24 @@
 // and controls need of it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "os2.h"
 
 namespace os2::dialogs {
 
+// What a kind of dialog keeps of its own (a standard dialog's state); it
+// lives in the dialog's record and goes with it.
+struct DialogState {
+    virtual ~DialogState() = default;
+};
+
+// Kept in the dialog's kDialogRecordWord from attachDialog to WM_DESTROY.
 struct DialogRecord {
     HWND templateDefault = 0;          // the BS_DEFAULT push button of the template
     std::vector<HWND> disabledOwners;  // enabled again when the dialog ends
+    std::unique_ptr<DialogState> state;
 };
 
 DialogRecord *dialogRecord(HWND dialog);
