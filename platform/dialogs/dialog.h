@@ -1,5 +1,5 @@
-// The dialog manager's record of a dialog window and what message boxes
-// and controls need of it.
+// The dialog manager's record of a dialog window and what message boxes,
+// the standard dialogs and controls need of it.
 #pragma once
 
 #include <memory>

@@ -10,9 +10,10 @@
 namespace os2::dialogs {
 
 // A new standard dialog's state, kept in its dialog record and freed with
-// it (null for a window that is no dialog). The state holds the program's record; the record also goes to
-// QWL_USER, where programs' dialog procedures look for it, but that word is
-// the program's to change, so the dialog does not read it back.
+// it; null for a window that is no dialog. The state holds the program's
+// record, which also goes to QWL_USER, where programs' dialog procedures
+// look for it; that word is the program's to change, so the dialog does not
+// read it back.
 template <typename State, typename Record>
 State *openState(HWND dlg, Record *record) {
     DialogRecord *dialog = dialogRecord(dlg);
