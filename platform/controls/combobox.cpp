@@ -170,8 +170,10 @@ MRESULT EXPENTRY entrySubclass(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                 return MRFROMLONG(TRUE);
             }
         }
-        // A drop-down list has no typing: letters jump in the list.
-        if (cb->kind == Kind::DropDownList && !k.text.empty() && !k.ctrl() && !k.alt()) {
+        // A drop-down list has no typing: letters jump in the list. Control
+        // characters (Enter above all) go on to the dialog.
+        const bool printable = !k.text.empty() && static_cast<unsigned char>(k.text[0]) >= 0x20;
+        if (cb->kind == Kind::DropDownList && printable && !k.ctrl() && !k.alt()) {
             cb->keyboardPick = true;
             WinSendMsg(cb->list, WM_CHAR, mp1, mp2);
             cb->keyboardPick = false;

@@ -312,6 +312,8 @@ bool forwardsToClient(ULONG msg) {
            msg == WM_MENUEND || msg == WM_DRAWITEM || msg == WM_MEASUREITEM || msg == WM_CONTROLPOINTER;
 }
 
+// The focus given to the frame itself goes on to the window the focus code
+// saved in QWL_HWNDFOCUSSAVE, else to the client.
 void focusInside(HWND frame) {
     HWND saved = WinQueryWindowULong(frame, QWL_HWNDFOCUSSAVE);
     if (saved && saved != frame && WinIsChild(saved, frame) && WinIsWindowEnabled(saved)) {
@@ -499,12 +501,6 @@ MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_SETFOCUS:
             if (SHORT1FROMMP(mp2) && WinQueryFocus(HWND_DESKTOP) == hwnd) focusInside(hwnd);
             return nullptr;
-        case WM_FOCUSCHANGE: {
-            HWND now = WinQueryFocus(HWND_DESKTOP);
-            if (SHORT1FROMMP(mp2) && now && now != hwnd && WinIsChild(now, hwnd))
-                WinSetWindowULong(hwnd, QWL_HWNDFOCUSSAVE, now);
-            return WinDefWindowProc(hwnd, msg, mp1, mp2);
-        }
         case WM_SETICON: {
             FrameRecord *rec = recordFor(hwnd);
             if (!rec) return MRFROMLONG(FALSE);

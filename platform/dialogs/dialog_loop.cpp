@@ -14,17 +14,11 @@ bool dismissed(HWND dialog) {
     return !WinIsWindow(0, dialog) || (WinQueryWindowUShort(dialog, QWS_FLAGS) & FF_DLGDISMISSED);
 }
 
-HWND topLevelOf(HWND hwnd) {
-    while (hwnd && WinQueryWindow(hwnd, QW_PARENT) != HWND_DESKTOP && WinQueryWindow(hwnd, QW_PARENT) != HWND_OBJECT)
-        hwnd = WinQueryWindow(hwnd, QW_PARENT);
-    return hwnd;
-}
-
 // The owner and its frame stay disabled while the dialog runs.
 void disableOwners(HWND dialog, DialogRecord &rec) {
     HWND owner = WinQueryWindow(dialog, QW_OWNER);
     if (!owner || owner == HWND_DESKTOP || owner == HWND_OBJECT) return;
-    for (HWND w : {owner, topLevelOf(owner)})
+    for (HWND w : {owner, topLevelWindowOf(owner)})
         if (w && w != dialog && WinIsWindowEnabled(w) &&
             std::find(rec.disabledOwners.begin(), rec.disabledOwners.end(), w) == rec.disabledOwners.end()) {
             WinEnableWindow(w, FALSE);
@@ -76,7 +70,7 @@ BOOL APIENTRY WinDismissDlg(HWND hwndDlg, ULONG usResult) {
     const bool wasActive = WinQueryActiveWindow(HWND_DESKTOP) == hwndDlg;
     enableOwners(hwndDlg, *rec);
     if (wasActive && owner && owner != HWND_DESKTOP && WinIsWindowVisible(owner))
-        WinSetActiveWindow(HWND_DESKTOP, topLevelOf(owner));
+        WinSetActiveWindow(HWND_DESKTOP, topLevelWindowOf(owner));
     WinShowWindow(hwndDlg, FALSE);
     // Wakes the dialog's loop when it waits for a message.
     WinPostMsg(hwndDlg, WM_NULL, nullptr, nullptr);

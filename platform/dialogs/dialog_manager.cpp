@@ -112,6 +112,12 @@ POINTL dialogUnitPixels(LONG x, LONG y) {
     return POINTL{x * unit.x / 4, y * unit.y / 8};
 }
 
+HWND topLevelWindowOf(HWND hwnd) {
+    while (hwnd && WinQueryWindow(hwnd, QW_PARENT) != HWND_DESKTOP && WinQueryWindow(hwnd, QW_PARENT) != HWND_OBJECT)
+        hwnd = WinQueryWindow(hwnd, QW_PARENT);
+    return hwnd;
+}
+
 void attachDialog(HWND frame, PFNWP proc) {
     auto *rec = new DialogRecord;
     WinSetWindowPtr(frame, controls::kDialogRecordWord, rec);

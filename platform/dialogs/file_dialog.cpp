@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char *kAllFiles = "<All Files>";
 
-struct FileDialog {
+struct FileDialog : DialogState {
     PFILEDLG record = nullptr;
     DriveChoice drives;
     std::vector<std::string> types;  // offered after <All Files>
@@ -35,10 +35,6 @@ struct FileDialog {
 
     bool multiple() const { return record->fl & FDS_MULTIPLESEL; }
 };
-
-OpenDialogs<FileDialog> open;
-
-FileDialog *stateOf(HWND hwnd) { return open.find(hwnd); }
 
 HWND item(HWND dlg, USHORT id) { return WinWindowFromID(dlg, id); }
 
@@ -331,14 +327,14 @@ MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFILEDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            initialise(hwnd, open.open(hwnd, record));
+            if (FileDialog *d = openState<FileDialog>(hwnd, record)) initialise(hwnd, *d);
             return MRFROMLONG(FALSE);
         }
         case WM_CONTROL:
-            if (FileDialog *d = stateOf(hwnd)) control(hwnd, *d, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            if (FileDialog *d = stateOf<FileDialog>(hwnd)) control(hwnd, *d, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
             return nullptr;
         case WM_COMMAND: {
-            FileDialog *d = stateOf(hwnd);
+            FileDialog *d = stateOf<FileDialog>(hwnd);
             if (!d) break;
             switch (SHORT1FROMMP(mp1)) {
                 case DID_OK_PB: accept(hwnd, *d, true); return nullptr;
@@ -356,7 +352,6 @@ MRESULT APIENTRY WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             if (owner && owner != WinQueryDesktopWindow(0, 0)) return WinSendMsg(owner, WM_HELP, mp1, mp2);
             return nullptr;
         }
-        case WM_DESTROY: open.close(hwnd); break;
         default: break;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -42,7 +42,7 @@ struct Choice {
     ULONG selection = 0;  // FATTR_SEL_ bits
 };
 
-struct FontDialog {
+struct FontDialog : DialogState {
     PFONTDLG record = nullptr;
     std::vector<FontFamily> families;
     std::vector<ULONG> styles;  // of the family shown, in list order
@@ -50,10 +50,6 @@ struct FontDialog {
     PFNWP sampleBase = nullptr;  // the sample's procedure before the dialog's painting
     bool filling = false;        // control changes made by the dialog itself
 };
-
-OpenDialogs<FontDialog> open;
-
-FontDialog *stateOf(HWND hwnd) { return open.find(hwnd); }
 
 HWND item(HWND dlg, USHORT id) { return WinWindowFromID(dlg, id); }
 
@@ -187,7 +183,7 @@ Choice startingChoice(const FontDialog &d) {
 // The sample paints itself: the preview text in the font of its
 // PP_FONTNAMESIZE, in the colours of its colour presentation parameters.
 MRESULT EXPENTRY sampleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    FontDialog *d = stateOf(WinQueryWindow(hwnd, QW_PARENT));
+    FontDialog *d = stateOf<FontDialog>(WinQueryWindow(hwnd, QW_PARENT));
     PFNWP base = d && d->sampleBase ? d->sampleBase : WinDefWindowProc;
     switch (msg) {
         case WM_PAINT: {
@@ -394,14 +390,14 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         case WM_INITDLG: {
             auto *record = static_cast<PFONTDLG>(PVOIDFROMMP(mp2));
             if (!record) break;
-            initialise(hwnd, open.open(hwnd, record));
+            if (FontDialog *d = openState<FontDialog>(hwnd, record)) initialise(hwnd, *d);
             return MRFROMLONG(FALSE);
         }
         case WM_CONTROL:
-            if (FontDialog *d = stateOf(hwnd)) control(hwnd, *d, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            if (FontDialog *d = stateOf<FontDialog>(hwnd)) control(hwnd, *d, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
             return nullptr;
         case WM_COMMAND: {
-            FontDialog *d = stateOf(hwnd);
+            FontDialog *d = stateOf<FontDialog>(hwnd);
             if (!d) break;
             switch (SHORT1FROMMP(mp1)) {
                 case DID_OK:
@@ -422,8 +418,7 @@ MRESULT APIENTRY WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             }
         }
         case WM_DESTROY:
-            if (FontDialog *d = stateOf(hwnd); d && d->sampleBase) WinSubclassWindow(item(hwnd, DID_SAMPLE), d->sampleBase);
-            open.close(hwnd);
+            if (FontDialog *d = stateOf<FontDialog>(hwnd); d && d->sampleBase) WinSubclassWindow(item(hwnd, DID_SAMPLE), d->sampleBase);
             break;
         default: break;
     }

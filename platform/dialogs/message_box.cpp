@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,37 +49,41 @@ LONG iconOf(ULONG style) {
     }
 }
 
-struct Box {
-    HWND hwnd;
-    std::string text;
-    bool hasCancel;
-};
-std::vector<Box> openBoxes;
-
-Box *boxOf(HWND hwnd) {
-    for (Box &b : openBoxes)
-        if (b.hwnd == hwnd) return &b;
-    return nullptr;
-}
+// The open boxes, newest last, for the test interface.
+std::vector<HWND> openBoxes;
 
 MRESULT EXPENTRY messageBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_COMMAND) {
-        const USHORT id = SHORT1FROMMP(mp1);
-        Box *box = boxOf(hwnd);
         // Esc (and closing) answers Cancel only where there is a Cancel button.
-        if (id == DID_CANCEL && box && !box->hasCancel) return nullptr;
-        WinDismissDlg(hwnd, id);
+        if (SHORT1FROMMP(mp1) == DID_CANCEL && !WinWindowFromID(hwnd, MBID_CANCEL)) return nullptr;
+        WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
         return nullptr;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// A frame with a title bar and the box's font, not yet placed.
+HWND createFrame(HWND parent, HWND owner, PCSZ caption, ULONG id, ULONG style) {
+    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER | ((style & MB_MOVEABLE) ? FCF_SYSMENU : 0);
+    FRAMECDATA data{sizeof(FRAMECDATA), flags, 0, 0};
+    struct {
+        ULONG cb;
+        ULONG id, len;
+        char value[sizeof kFont];
+    } font{8 + sizeof kFont, PP_FONTNAMESIZE, sizeof kFont, {}};
+    std::copy(kFont, kFont + sizeof kFont, font.value);
+    return WinCreateWindow(parent, WC_FRAME, caption ? caption : kDefaultCaption, FS_DLGBORDER, 0, 0, 0, 0, owner,
+                           HWND_TOP, id, &data, &font);
+}
+
 struct TextLayout {
     LONG width = 0, lines = 0, lineHeight = 0;
+
+    LONG height() const { return lines * lineHeight; }
 };
 
 // Lines of `text` at most `maxWidth` wide, broken at words and at line ends.
-TextLayout measure(HWND hwnd, const std::string &text, LONG maxWidth) {
+TextLayout measureText(HWND hwnd, const std::string &text, LONG maxWidth) {
     HPS hps = WinGetPS(hwnd);
     FONTMETRICS fm{};
     GpiQueryFontMetrics(hps, sizeof fm, &fm);
@@ -98,55 +103,65 @@ TextLayout measure(HWND hwnd, const std::string &text, LONG maxWidth) {
     return out;
 }
 
-HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG id, ULONG style) {
-    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER | ((style & MB_MOVEABLE) ? FCF_SYSMENU : 0);
-    FRAMECDATA data{sizeof(FRAMECDATA), flags, 0, 0};
-    struct {
-        ULONG cb;
-        ULONG id, len;
-        char value[sizeof kFont];
-    } font{8 + sizeof kFont, PP_FONTNAMESIZE, sizeof kFont, {}};
-    std::copy(kFont, kFont + sizeof kFont, font.value);
-    HWND frame = WinCreateWindow(parent, WC_FRAME, caption ? caption : kDefaultCaption, FS_DLGBORDER, 0, 0, 0, 0,
-                                 owner, HWND_TOP, id, &data, &font);
-    if (!frame) return 0;
+// The icon and the text beside it, at the top of the box.
+struct Body {
+    LONG icon = 0, iconSize = 0;  // no icon: 0
+    TextLayout text;
 
-    const LONG screenCx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), screenCy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    HWND textWindow = WinCreateWindow(frame, WC_STATIC, text.c_str(), WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK,
-                                      0, 0, 0, 0, frame, HWND_BOTTOM, kTextId, nullptr, nullptr);
-    const TextLayout t = measure(textWindow, text, std::min<LONG>(screenCx / 2, 420));
-    const LONG icon = iconOf(style);
-    const LONG iconSize = icon ? WinQuerySysValue(HWND_DESKTOP, SV_CXICON) : 0;
+    LONG width() const { return (icon ? iconSize + kMargin : 0) + text.width; }
+    LONG height() const { return std::max(iconSize, text.height()); }
+};
 
-    std::vector<Button> buttons = buttonsOf(style);
-    if (style & MB_HELP) buttons.push_back({MBID_HELP, "Help"});
-    const LONG buttonCy = t.lineHeight + 12;
-    LONG buttonCx = 72;
-    {
-        HPS hps = WinGetPS(textWindow);
-        for (const Button &b : buttons) {
-            RECTL r{0, 0, 1000, 100};
-            std::string label = b.text;
-            WinDrawText(hps, -1, label.data(), &r, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC);
-            buttonCx = std::max<LONG>(buttonCx, r.xRight - r.xLeft + 24);
-        }
-        WinReleasePS(hps);
+Body measureBody(HWND textWindow, const std::string &text, ULONG style) {
+    Body body;
+    body.icon = iconOf(style);
+    body.iconSize = body.icon ? WinQuerySysValue(HWND_DESKTOP, SV_CXICON) : 0;
+    const LONG screenCx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    body.text = measureText(textWindow, text, std::min<LONG>(screenCx / 2, 420));
+    return body;
+}
+
+// The row of push buttons under the body, all as wide as the widest label needs.
+struct ButtonRow {
+    std::vector<Button> buttons;
+    size_t defaultIndex = 0;
+    LONG buttonCx = 72, buttonCy = 0;
+
+    LONG width() const {
+        const LONG n = static_cast<LONG>(buttons.size());
+        return n * buttonCx + (n - 1) * kGap;
     }
-    const LONG rowCx = static_cast<LONG>(buttons.size()) * buttonCx + (static_cast<LONG>(buttons.size()) - 1) * kGap;
-    const LONG textCy = t.lines * t.lineHeight;
-    const LONG bodyCx = (icon ? iconSize + kMargin : 0) + t.width;
-    const LONG clientCx = std::max(bodyCx, rowCx) + 2 * kMargin;
-    const LONG clientCy = kMargin + std::max(iconSize, textCy) + kMargin + buttonCy + kMargin;
+};
 
+ButtonRow chooseButtons(HWND measureIn, ULONG style, LONG lineHeight) {
+    ButtonRow row;
+    row.buttons = buttonsOf(style);
+    if (style & MB_HELP) row.buttons.push_back({MBID_HELP, "Help"});
+    const size_t asked = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;
+    row.defaultIndex = std::min(asked, row.buttons.size() - 1);
+    row.buttonCy = lineHeight + 12;
+    HPS hps = WinGetPS(measureIn);
+    for (const Button &b : row.buttons) {
+        RECTL r{0, 0, 1000, 100};
+        std::string label = b.text;
+        WinDrawText(hps, -1, label.data(), &r, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC);
+        row.buttonCx = std::max<LONG>(row.buttonCx, r.xRight - r.xLeft + 24);
+    }
+    WinReleasePS(hps);
+    return row;
+}
+
+// Sizes the frame around a client area of `clientCx` by `clientCy` and
+// centres it on the owner's top-level window, or on the screen, keeping it
+// on the screen. Answers the client area's origin inside the frame.
+POINTL placeFrame(HWND frame, HWND owner, LONG clientCx, LONG clientCy) {
     RECTL rect{0, 0, clientCx, clientCy};
     WinCalcFrameRect(frame, &rect, FALSE);
     const LONG cx = rect.xRight - rect.xLeft, cy = rect.yTop - rect.yBottom;
-    // Centred on the owner's window, or on the screen.
+    const LONG screenCx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), screenCy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
     RECTL around{0, 0, screenCx, screenCy};
-    HWND top = owner;
-    while (top && WinQueryWindow(top, QW_PARENT) != HWND_DESKTOP && WinQueryWindow(top, QW_PARENT) != HWND_OBJECT)
-        top = WinQueryWindow(top, QW_PARENT);
-    if (top && top != HWND_DESKTOP && WinIsWindowVisible(top)) {
+    HWND top = topLevelWindowOf(owner);
+    if (top && WinIsWindowVisible(top)) {
         SWP s;
         WinQueryWindowPos(top, &s);
         around = RECTL{s.x, s.y, s.x + s.cx, s.y + s.cy};
@@ -154,33 +169,51 @@ HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG
     const LONG x = std::clamp<LONG>((around.xLeft + around.xRight - cx) / 2, 0, std::max<LONG>(0, screenCx - cx));
     const LONG y = std::clamp<LONG>((around.yBottom + around.yTop - cy) / 2, 0, std::max<LONG>(0, screenCy - cy));
     WinSetWindowPos(frame, 0, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
+    return POINTL{-rect.xLeft, -rect.yBottom};
+}
 
-    const LONG left = -rect.xLeft, bottom = -rect.yBottom;  // client origin inside the frame
-    const LONG bodyTop = bottom + clientCy - kMargin;
-    if (icon) {
+// The icon (if any) at the body's top left corner, the text to its right.
+void placeBody(HWND frame, HWND textWindow, const Body &body, LONG left, LONG top) {
+    if (body.icon) {
         char name[16];
-        std::snprintf(name, sizeof name, "#%ld", static_cast<long>(icon));
-        WinCreateWindow(frame, WC_STATIC, name, WS_VISIBLE | SS_SYSICON, left + kMargin, bodyTop - iconSize, iconSize,
-                        iconSize, frame, HWND_BOTTOM, kIconId, nullptr, nullptr);
+        std::snprintf(name, sizeof name, "#%ld", static_cast<long>(body.icon));
+        WinCreateWindow(frame, WC_STATIC, name, WS_VISIBLE | SS_SYSICON, left, top - body.iconSize, body.iconSize,
+                        body.iconSize, frame, HWND_BOTTOM, kIconId, nullptr, nullptr);
     }
-    const LONG textX = left + kMargin + (icon ? iconSize + kMargin : 0);
-    WinSetWindowPos(textWindow, 0, textX, bodyTop - textCy, t.width + 2, textCy, SWP_MOVE | SWP_SIZE);
+    const LONG textX = left + (body.icon ? body.iconSize + kMargin : 0);
+    WinSetWindowPos(textWindow, 0, textX, top - body.text.height(), body.text.width + 2, body.text.height(),
+                    SWP_MOVE | SWP_SIZE);
+}
 
-    const ULONG defIndex = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;
-    LONG bx = left + (clientCx - rowCx) / 2;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        ULONG bs = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (i == 0 ? WS_GROUP : 0) |
-                   (i == std::min<size_t>(defIndex, buttons.size() - 1) ? BS_DEFAULT : 0) |
-                   (buttons[i].id == MBID_HELP ? BS_HELP : 0);
-        WinCreateWindow(frame, WC_BUTTON, buttons[i].text, bs, bx, bottom + kMargin, buttonCx, buttonCy, frame,
-                        HWND_BOTTOM, buttons[i].id, nullptr, nullptr);
-        bx += buttonCx + kGap;
+// The buttons left to right from (left, bottom), the first starting the tab group.
+void createButtons(HWND frame, const ButtonRow &row, LONG left, LONG bottom) {
+    LONG x = left;
+    for (size_t i = 0; i < row.buttons.size(); ++i) {
+        const Button &b = row.buttons[i];
+        const ULONG style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (i == 0 ? WS_GROUP : 0) |
+                            (i == row.defaultIndex ? BS_DEFAULT : 0) | (b.id == MBID_HELP ? BS_HELP : 0);
+        WinCreateWindow(frame, WC_BUTTON, b.text, style, x, bottom, row.buttonCx, row.buttonCy, frame, HWND_BOTTOM, b.id,
+                        nullptr, nullptr);
+        x += row.buttonCx + kGap;
     }
-    const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](const Button &b) { return b.id == MBID_CANCEL; });
-    openBoxes.push_back(Box{frame, text, hasCancel});
+}
+
+// The box as a dialog: the body above the button row, margins around both,
+// the focus on the default button.
+HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG id, ULONG style) {
+    HWND frame = createFrame(parent, owner, caption, id, style);
+    if (!frame) return 0;
+    HWND textWindow = WinCreateWindow(frame, WC_STATIC, text.c_str(), WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK,
+                                      0, 0, 0, 0, frame, HWND_BOTTOM, kTextId, nullptr, nullptr);
+    const Body body = measureBody(textWindow, text, style);
+    const ButtonRow row = chooseButtons(textWindow, style, body.text.lineHeight);
+    const LONG clientCx = std::max(body.width(), row.width()) + 2 * kMargin;
+    const LONG clientCy = kMargin + body.height() + kMargin + row.buttonCy + kMargin;
+    const POINTL origin = placeFrame(frame, owner, clientCx, clientCy);
+    placeBody(frame, textWindow, body, origin.x + kMargin, origin.y + clientCy - kMargin);
+    createButtons(frame, row, origin.x + (clientCx - row.width()) / 2, origin.y + kMargin);
     attachDialog(frame, messageBoxProc);
-    HWND focus = WinWindowFromID(frame, buttons[std::min<size_t>(defIndex, buttons.size() - 1)].id);
-    initDialog(frame, focus, nullptr);
+    initDialog(frame, WinWindowFromID(frame, row.buttons[row.defaultIndex].id), nullptr);
     return frame;
 }
 
@@ -188,13 +221,16 @@ HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG
 
 HWND newestMessageBox() {
     for (auto it = openBoxes.rbegin(); it != openBoxes.rend(); ++it)
-        if (WinIsWindowVisible(it->hwnd)) return it->hwnd;
+        if (WinIsWindowVisible(*it)) return *it;
     return 0;
 }
 
-const std::string *messageBoxText(HWND box) {
-    Box *b = boxOf(box);
-    return b ? &b->text : nullptr;
+std::string messageBoxText(HWND box) {
+    HWND textWindow = WinWindowFromID(box, kTextId);
+    std::string text(static_cast<size_t>(std::max<LONG>(WinQueryWindowTextLength(textWindow), 0)) + 1, '\0');
+    WinQueryWindowText(textWindow, static_cast<LONG>(text.size()), text.data());
+    text.resize(std::strlen(text.c_str()));
+    return text;
 }
 
 }  // namespace os2::dialogs
@@ -208,8 +244,9 @@ extern "C" ULONG APIENTRY WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ ps
     if (hwndOwner && !WinIsWindow(0, hwndOwner)) hwndOwner = 0;
     HWND box = build(hwndParent, hwndOwner, pszText ? pszText : "", pszCaption, idWindow, flStyle);
     if (!box) return MBID_ERROR;
+    openBoxes.push_back(box);
     ULONG result = WinProcessDlg(box);
-    std::erase_if(openBoxes, [&](const Box &b) { return b.hwnd == box; });
+    std::erase(openBoxes, box);
     WinDestroyWindow(box);
     return result == DID_ERROR ? MBID_ERROR : result;
 }

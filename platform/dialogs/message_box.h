@@ -1,4 +1,4 @@
-// The open message boxes, newest last, for the test interface.
+// What the test interface reads of the open message boxes.
 #pragma once
 
 #include <string>
@@ -7,7 +7,9 @@
 
 namespace os2::dialogs {
 
+// The newest open message box that is visible, 0 for none.
 HWND newestMessageBox();
-const std::string *messageBoxText(HWND box);
+// The message the box shows.
+std::string messageBoxText(HWND box);
 
 }  // namespace os2::dialogs

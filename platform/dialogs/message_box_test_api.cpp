@@ -13,10 +13,11 @@ extern "C" {
 HWND PmtFindMessageBox(void) { return newestMessageBox(); }
 
 BOOL PmtQueryMessageBoxText(PSZ buf, ULONG cb) {
-    const std::string *text = messageBoxText(newestMessageBox());
-    if (!text || !buf || cb == 0) return FALSE;
-    size_t n = std::min<size_t>(cb - 1, text->size());
-    std::memcpy(buf, text->data(), n);
+    HWND box = newestMessageBox();
+    if (!box || !buf || cb == 0) return FALSE;
+    const std::string text = messageBoxText(box);
+    size_t n = std::min<size_t>(cb - 1, text.size());
+    std::memcpy(buf, text.data(), n);
     buf[n] = 0;
     return TRUE;
 }

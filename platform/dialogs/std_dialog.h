@@ -1,35 +1,37 @@
-// What the standard file and font dialogs share: the record of each open
-// dialog, the failure answer and the way a dialog is run once made.
+// What the standard file and font dialogs share: where each open dialog's
+// state lives, the failure answer and the way a dialog is run once made.
 #pragma once
 
-#include <map>
+#include <memory>
 
+#include "dialogs/dialog.h"
 #include "os2.h"
 
 namespace os2::dialogs {
 
-// The state of each open standard dialog of one kind, by dialog window.
-template <typename State>
-class OpenDialogs {
-public:
-    // A new dialog's state, holding the program's record, which also goes
-    // to QWL_USER, where programs' dialog procedures look for it.
-    template <typename Record>
-    State &open(HWND dlg, Record *record) {
-        State &state = dialogs_[dlg];
-        state.record = record;
-        WinSetWindowPtr(dlg, QWL_USER, record);
-        return state;
-    }
-    State *find(HWND dlg) {
-        auto it = dialogs_.find(dlg);
-        return it == dialogs_.end() ? nullptr : &it->second;
-    }
-    void close(HWND dlg) { dialogs_.erase(dlg); }
+// A new standard dialog's state, kept in its dialog record and freed with
+// it; null for a window that is no dialog. The state holds the program's
+// record, which also goes to QWL_USER, where programs' dialog procedures
+// look for it; that word is the program's to change, so the dialog does not
+// read it back.
+template <typename State, typename Record>
+State *openState(HWND dlg, Record *record) {
+    DialogRecord *dialog = dialogRecord(dlg);
+    if (!dialog) return nullptr;
+    auto state = std::make_unique<State>();
+    state->record = record;
+    State *opened = state.get();
+    dialog->state = std::move(state);
+    WinSetWindowPtr(dlg, QWL_USER, record);
+    return opened;
+}
 
-private:
-    std::map<HWND, State> dialogs_;
-};
+// The state openState gave the dialog; null for a dialog of another kind.
+template <typename State>
+State *stateOf(HWND dlg) {
+    DialogRecord *record = dialogRecord(dlg);
+    return record ? dynamic_cast<State *>(record->state.get()) : nullptr;
+}
 
 // A call that could not show the dialog: no result, `code` as the reason.
 template <typename Record>

@@ -1,7 +1,5 @@
 #include "kernel/focus.h"
 
-#include <map>
-
 #include "kernel/errors.h"
 #include "kernel/window_tree.h"
 
@@ -15,8 +13,6 @@ HWND capture = 0;
 // The windows of the focus change under way, for the top-level windows'
 // default processing of WM_FOCUSCHANGE.
 HWND losing = 0, gaining = 0;
-// Where the focus was last inside each top-level window.
-std::map<HWND, HWND> lastFocus;
 bool activeWent = false;
 HWND refocusTop = 0;
 
@@ -31,6 +27,24 @@ HWND topHandleOf(HWND hwnd) {
     Window *w = findWindow(hwnd);
     Window *top = w ? topLevelOf(*w) : nullptr;
     return top ? top->handle : 0;
+}
+
+// Frames keep the window inside them that last had the focus in their
+// QWL_HWNDFOCUSSAVE word, where programs read and set it too; other
+// top-level windows have no such word and keep it in their record.
+bool hasFocusSaveWord(const Window &top) {
+    return (top.classStyle & CS_FRAME) && top.windowDataBytes >= QWL_HWNDFOCUSSAVE + sizeof(ULONG);
+}
+
+HWND savedFocus(const Window &top) {
+    return hasFocusSaveWord(top) ? WinQueryWindowULong(top.handle, QWL_HWNDFOCUSSAVE) : top.focusSave;
+}
+
+void saveFocus(Window &top, HWND focus) {
+    if (!hasFocusSaveWord(top))
+        top.focusSave = focus;
+    else if (focus != top.handle)  // a frame passes the focus on from itself to the saved window
+        WinSetWindowULong(top.handle, QWL_HWNDFOCUSSAVE, focus);
 }
 
 // WM_ACTIVATE to the top-level window and down to every window in it.
@@ -98,7 +112,7 @@ void focusChangeAtTopLevel(HWND top, HWND other, bool gainingFocus, ULONG flags)
         sendActivate(top, true);
     }
     if (findWindow(gaining)) {
-        lastFocus[top] = gaining;
+        if (Window *t = findWindow(top)) saveFocus(*t, gaining);
         if (!(flags & FC_NOSETFOCUS)) WinSendMsg(gaining, WM_SETFOCUS, MPFROMHWND(other), MPFROMLONG(TRUE));
     }
 }
@@ -108,10 +122,8 @@ bool activate(HWND top) {
     if (!top) return changeFocus(0, 0);
     Window *t = findWindow(top);
     if (!t) return false;
-    HWND target = top;
-    auto it = lastFocus.find(top);
-    if (it != lastFocus.end() && inSubtree(it->second, *t)) target = it->second;
-    return changeFocus(target, 0);
+    HWND saved = savedFocus(*t);
+    return changeFocus(inSubtree(saved, *t) ? saved : top, 0);
 }
 
 void windowDestroying(Window &window) {
@@ -125,7 +137,6 @@ void windowDestroying(Window &window) {
         active = 0;
         activeWent = true;
     }
-    lastFocus.erase(window.handle);
 }
 
 void windowHiding(Window &window) {
@@ -156,7 +167,6 @@ void afterWindowLeft() {
 void resetFocus() {
     focus = active = capture = losing = gaining = refocusTop = 0;
     activeWent = false;
-    lastFocus.clear();
 }
 
 }  // namespace os2::kernel

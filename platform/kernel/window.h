@@ -44,6 +44,9 @@ struct Window {
     ULONG windowDataBytes = 0;
     std::string text;
     std::vector<PresParam> presParams;
+    // A top-level window without a frame's QWL_HWNDFOCUSSAVE word keeps here
+    // the window inside it that last had the focus.
+    HWND focusSave = 0;
     // Invalid area in window coordinates; WM_PAINT is due while non-empty.
     Region update;
     bool destroying = false;

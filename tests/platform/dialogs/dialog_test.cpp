@@ -1,6 +1,7 @@
 // The dialog manager: templates, WM_INITDLG and the first focus, modal
 // loops (owner disabled, nesting, results) and the keyboard interface.
 #include <cstring>
+#include <string>
 
 #include "os2res.h"
 #include "platform/frames/desktop_fixture.h"
@@ -166,6 +167,64 @@ TEST_F(Dialog, EnterPressesTheDefaultButtonWhichFollowsTheFocus) {
                            press(VK_ENTER);
                        }});
         EXPECT_EQ(WinProcessDlg(d), c.result) << "focus on " << c.focus;
+        WinDestroyWindow(d);
+    }
+}
+
+// A combo box does not use Enter while its list is up: Enter then takes the
+// highlighted item and closes the list; otherwise it presses the default
+// button, as for any control that does not take Enter itself.
+enum : USHORT { kCombo = 20 };
+std::vector<USHORT> commands;
+
+MRESULT EXPENTRY commandRecorder(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_COMMAND) {
+        commands.push_back(SHORT1FROMMP(mp1));
+        return nullptr;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Dialog, EnterInADropDownComboPressesTheDefaultButtonUnlessItsListIsShown) {
+    struct Case {
+        ULONG kind;
+        bool listShown;
+        std::vector<USHORT> commands;
+    };
+    const Case cases[] = {
+        {CBS_DROPDOWN, false, {kOk}},
+        {CBS_DROPDOWNLIST, false, {kOk}},
+        {CBS_DROPDOWN, true, {}},
+        {CBS_DROPDOWNLIST, true, {}},
+    };
+    for (const Case &c : cases) {
+        const os2res::Control controls[] = {
+            {"#2", "", kCombo, 6, 40, 80, 50, static_cast<ULONG>(c.kind | WS_VISIBLE | WS_GROUP | WS_TABSTOP)},
+            {"#3", "~OK", kOk, 6, 4, 50, 14, kPush | BS_DEFAULT | WS_GROUP | WS_TABSTOP},
+        };
+        const os2res::DialogTemplate t{310, "Combo", 20, 20, 120, 100, FS_DLGBORDER, FCF_TITLEBAR, controls};
+        HWND d = WinCreateDlg(HWND_DESKTOP, HWND_DESKTOP, commandRecorder, const_cast<os2res::DialogTemplate *>(&t), nullptr);
+        ASSERT_NE(d, 0u);
+        WinSetWindowPos(d, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+        HWND combo = WinWindowFromID(d, kCombo);
+        for (const char *item : {"One", "Two", "Three"})
+            WinSendMsg(combo, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(item));
+        WinSetFocus(HWND_DESKTOP, combo);
+        if (c.listShown) WinSendMsg(combo, CBM_SHOWLIST, MPFROMSHORT(TRUE), nullptr);
+        PmtRunUntilIdle();
+        commands.clear();
+        if (c.listShown) press(VK_DOWN);
+        press(VK_ENTER);
+        PmtRunUntilIdle();
+        const std::string what = std::string(c.kind == CBS_DROPDOWN ? "drop-down" : "drop-down list") +
+                                 (c.listShown ? ", list shown" : ", list hidden");
+        EXPECT_EQ(commands, c.commands) << what;
+        EXPECT_FALSE(WinSendMsg(combo, CBM_ISLISTSHOWING, nullptr, nullptr)) << what;
+        if (c.listShown) {
+            char text[16] = "";
+            WinQueryWindowText(combo, sizeof text, text);
+            EXPECT_STREQ(text, "One") << what;
+        }
         WinDestroyWindow(d);
     }
 }

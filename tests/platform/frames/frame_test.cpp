@@ -305,6 +305,29 @@ TEST_F(Frame, ActivationHilitesTheTitleBar) {
     EXPECT_FALSE(WinQueryWindowUShort(b, QWS_FLAGS) & FF_ACTIVE);
 }
 
+// QWL_HWNDFOCUSSAVE is where the frame keeps the focus it gets back on
+// activation: it follows the focus, and a program may set it.
+TEST_F(Frame, ActivationGivesTheFocusToTheWindowInQwlHwndFocusSave) {
+    HWND client = 0;
+    HWND a = make(FCF_TITLEBAR | FCF_SIZEBORDER, &client);
+    HWND b = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    auto button = [&](ULONG id) {
+        return WinCreateWindow(client, WC_BUTTON, "B", WS_VISIBLE | BS_PUSHBUTTON, 10, 10 + 30 * id, 60, 24, client,
+                               HWND_TOP, id, nullptr, nullptr);
+    };
+    HWND first = button(1), second = button(2);
+    WinSetFocus(HWND_DESKTOP, first);
+    EXPECT_EQ(WinQueryWindowULong(a, QWL_HWNDFOCUSSAVE), first);
+    WinSetActiveWindow(HWND_DESKTOP, b);
+    WinSetActiveWindow(HWND_DESKTOP, a);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), first);
+
+    WinSetActiveWindow(HWND_DESKTOP, b);
+    WinSetWindowULong(a, QWL_HWNDFOCUSSAVE, second);
+    WinSetActiveWindow(HWND_DESKTOP, a);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), second);
+}
+
 TEST_F(Frame, TheBorderShowsSizingPointers) {
     make(FCF_TITLEBAR | FCF_SIZEBORDER);
     const struct {
