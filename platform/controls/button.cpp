@@ -3,8 +3,9 @@
 // and BM_CLICK; BS_AUTOSIZE buttons take their content's size.
 #include <algorithm>
 
-#include "controls/builtin_classes.h"
-#include "controls/look.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/mnemonic.h"
 #include "controls/resource_text.h"
 
@@ -29,7 +30,7 @@ constexpr LONG kTextFrameX = 6, kTextFrameY = 4;
 // Check boxes and radio buttons: the box, the gap to the text.
 constexpr LONG kBoxSide = 12, kBoxGap = 4;
 
-ButtonRecord *recordFor(HWND hwnd) { return recordOf<ButtonRecord>(hwnd, kRecordWord); }
+ButtonRecord *recordFor(HWND hwnd) { return recordOf<ButtonRecord>(hwnd); }
 
 ULONG kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & BS_PRIMARYSTYLES; }
 bool isPush(HWND hwnd) { return kind(hwnd) == BS_PUSHBUTTON; }
@@ -227,16 +228,14 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ButtonRecord *rec = recordFor(hwnd);
     switch (msg) {
         case WM_CREATE: {
-            auto *made = new ButtonRecord;
-            WinSetWindowPtr(hwnd, kRecordWord, made);
+            ButtonRecord *made = attachRecord(hwnd, std::make_unique<ButtonRecord>());
             loadBitmapFace(hwnd, *made);
             if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, *made);
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:
             if (rec && rec->bitmap) GpiDeleteBitmap(rec->bitmap);
-            delete rec;
-            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            destroyRecord<ButtonRecord>(hwnd);
             return nullptr;
         case WM_PAINT: paint(hwnd); return nullptr;
         case WM_BUTTON1DOWN:

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/compound_controls.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 
 namespace os2::controls {
 
@@ -97,7 +98,7 @@ void listPicked(ComboBox &cb) {
         std::string text(static_cast<size_t>(std::max<SHORT>(0, len)) + 1, '\0');
         WinSendMsg(cb.list, LM_QUERYITEMTEXT, MPFROM2SHORT(sel, text.size()), MPFROMP(text.data()));
         text.resize(std::strlen(text.c_str()));
-        if (windowTextOf(cb.entry) != text) WinSetWindowText(cb.entry, text.c_str());
+        if (windowText(cb.entry) != text) WinSetWindowText(cb.entry, text.c_str());
     }
     notifyOwner(cb.hwnd, CBN_LBSELECT);
     if (cb.listShown && !cb.keyboardPick) {
@@ -138,7 +139,7 @@ void childNotice(ComboBox &cb, USHORT id, USHORT code) {
 }
 
 MRESULT EXPENTRY entrySubclass(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    ComboBox *cb = stateOf<ComboBox>(WinQueryWindow(hwnd, QW_PARENT));
+    ComboBox *cb = recordOf<ComboBox>(WinQueryWindow(hwnd, QW_PARENT));
     if (!cb || !cb->entryProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg == WM_BUTTON1DOWN && cb->kind == Kind::DropDownList && WinIsWindowEnabled(hwnd)) {
         WinSetFocus(HWND_DESKTOP, hwnd);
@@ -189,7 +190,7 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
     state->kind = (style & CBS_DROPDOWNLIST) ? Kind::DropDownList
                   : (style & CBS_DROPDOWN)   ? Kind::DropDown
                                              : Kind::Simple;
-    ComboBox &cb = *attachState(hwnd, std::move(state));
+    ComboBox &cb = *attachRecord(hwnd, std::move(state));
     const ULONG disabled = style & WS_DISABLED;
     ULONG entryStyle = WS_VISIBLE | ES_MARGIN | ES_AUTOSCROLL | disabled;
     if (cb.kind == Kind::DropDownList) entryStyle |= ES_READONLY;
@@ -210,7 +211,7 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
     if (!cb.entry || !cb.list) {
         if (cb.entry) WinDestroyWindow(cb.entry);
         if (cb.list) WinDestroyWindow(cb.list);
-        destroyState<ComboBox>(hwnd);
+        destroyRecord<ComboBox>(hwnd);
         return MRFROMLONG(TRUE);
     }
     if (cs->pszText && *cs->pszText) WinSetWindowText(cb.entry, cs->pszText);
@@ -229,7 +230,7 @@ void paint(ComboBox &cb) {
     RECTL b = buttonRect(cb);
     const bool enabled = WinIsWindowEnabled(cb.hwnd);
     fillRect(hps, b, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
-    drawEdge(hps, b, !cb.hilite, 2);
+    drawBevel(hps, b, cb.hilite ? Bevel::Sunken : Bevel::Raised, 2);
     const LONG ink = enabled ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_MENUTEXT, 0)
                              : paletteOf(cb.hwnd, SYSCLR_DIALOGBACKGROUND).disabledFore;
     // Warp 4's drop-down mark: a down arrow over a short bar.
@@ -242,7 +243,7 @@ void paint(ComboBox &cb) {
 
 MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd, mp2);
-    ComboBox *cb = stateOf<ComboBox>(hwnd);
+    ComboBox *cb = recordOf<ComboBox>(hwnd);
     if (!cb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg >= EM_QUERYCHANGED && msg <= EM_SETINSERTMODE) return WinSendMsg(cb->entry, msg, mp1, mp2);
     if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return WinSendMsg(cb->list, msg, mp1, mp2);
@@ -251,7 +252,7 @@ MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinSubclassWindow(cb->entry, cb->entryProc);
             cb->entryProc = nullptr;
             if (cb->dropDown()) WinDestroyWindow(cb->list);
-            destroyState<ComboBox>(hwnd);
+            destroyRecord<ComboBox>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*cb); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);

@@ -6,6 +6,8 @@
 #include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -37,7 +39,8 @@ LONG textInset(ULONG style) { return (style & ES_MARGIN) ? 3 : 1; }
 RECTL textArea(const EntryField &ef) {
     RECTL r;
     WinQueryWindowRect(ef.hwnd, &r);
-    return shrink(r, textInset(ef.style()));
+    const LONG by = textInset(ef.style());
+    return inset(r, by, by);
 }
 
 // ES_AUTOSIZE: one line of the font plus the insets high; the width and
@@ -172,7 +175,7 @@ void paint(EntryField &ef) {
     const bool enabled = WinIsWindowEnabled(ef.hwnd);
     Palette pal = paletteOf(ef.hwnd, SYSCLR_ENTRYFIELD);
     fillRect(hps, all, pal.back);
-    if (ef.style() & ES_MARGIN) drawEdge(hps, all, false, 2);
+    if (ef.style() & ES_MARGIN) drawBevel(hps, all, Bevel::Sunken, 2);
     RECTL area = textArea(ef);
     std::string shown = shownText(ef);
     std::vector<LONG> x = offsetsX(ef, hps);
@@ -289,7 +292,7 @@ MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     if (cs && cs->pszText) ef->text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef->limit, std::strlen(cs->pszText))));
     ef->anchor = charFloor(ef->text, ef->anchor);
     ef->cursor = charFloor(ef->text, ef->cursor);
-    attachState(hwnd, std::move(ef));
+    attachRecord(hwnd, std::move(ef));
     if (WinQueryWindowULong(hwnd, QWL_STYLE) & ES_AUTOSIZE) fitHeightToFont(hwnd);
     return MRFROMLONG(FALSE);
 }
@@ -298,10 +301,10 @@ MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 
 MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
-    EntryField *ef = stateOf<EntryField>(hwnd);
+    EntryField *ef = recordOf<EntryField>(hwnd);
     if (!ef) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY: destroyState<EntryField>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<EntryField>(hwnd); return nullptr;
         case WM_PAINT: paint(*ef); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_QUERYWINDOWPARAMS: return queryParams(*ef, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));

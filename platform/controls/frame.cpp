@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/frame_layout.h"
-#include "controls/look.h"
 #include "controls/menu_items.h"
 #include "controls/track_rect.h"
 
@@ -371,14 +372,13 @@ void createFrameControls(HWND frame, ULONG flags, HMODULE hmod, ULONG idResource
 MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CREATE: {
-            WinSetWindowPtr(hwnd, kFrameRecordWord, new FrameRecord);
+            attachRecord(hwnd, std::make_unique<FrameRecord>(), kFrameRecordWord);
             if (auto *data = static_cast<FRAMECDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(USHORT) + 4)
                 createFrameControls(hwnd, data->flCreateFlags, data->hmodResources, data->idResources);
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:
-            delete recordFor(hwnd);
-            WinSetWindowPtr(hwnd, kFrameRecordWord, nullptr);
+            destroyRecord<FrameRecord>(hwnd, kFrameRecordWord);
             return nullptr;
         case WM_QUERYFRAMECTLCOUNT: {
             static const ULONG kIds[] = {FID_SYSMENU, FID_TITLEBAR,  FID_MINMAX,   FID_MENU,

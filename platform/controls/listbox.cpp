@@ -7,7 +7,9 @@
 
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/list_items.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -66,7 +68,7 @@ LONG scrollBarHeight() { return WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL); }
 RECTL insideFrame(const ListBox &lb) {
     RECTL r;
     WinQueryWindowRect(lb.hwnd, &r);
-    return shrink(r, kBorder);
+    return inset(r, kBorder, kBorder);
 }
 
 // The area rows are drawn in: inside the frame, beside the scroll bars.
@@ -426,7 +428,7 @@ void paint(ListBox &lb) {
     if (lb.focused && lb.items.empty()) drawFocusRect(hps, {area.xLeft, area.yTop - h, area.xRight, area.yTop}, pal.fore);
     RECTL all;
     WinQueryWindowRect(lb.hwnd, &all);
-    drawEdge(hps, all, false, kBorder);
+    drawBevel(hps, all, Bevel::Sunken, kBorder);
 }
 
 void buttonDown(ListBox &lb, LONG y, USHORT keys) {
@@ -579,7 +581,7 @@ MRESULT create(HWND hwnd) {
     if (style & LS_HORZSCROLL)
         lb->hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ | enabled, 0, 0, 0, 0, hwnd, HWND_TOP,
                                       kHScrollId, nullptr, nullptr);
-    ListBox *state = attachState(hwnd, std::move(lb));
+    ListBox *state = attachRecord(hwnd, std::move(lb));
     layoutScrollBars(*state);
     return MRFROMLONG(FALSE);
 }
@@ -597,11 +599,11 @@ MRESULT queryItemText(ListBox &lb, SHORT index, SHORT cchMax, char *buffer) {
 
 MRESULT EXPENTRY listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd);
-    ListBox *lb = stateOf<ListBox>(hwnd);
+    ListBox *lb = recordOf<ListBox>(hwnd);
     if (!lb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const SHORT index = static_cast<SHORT>(SHORT1FROMMP(mp1));
     switch (msg) {
-        case WM_DESTROY: destroyState<ListBox>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<ListBox>(hwnd); return nullptr;
         case WM_PAINT: paint(*lb); return nullptr;
         case WM_SIZE:
             layoutScrollBars(*lb);

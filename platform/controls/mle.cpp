@@ -8,7 +8,9 @@
 #include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/mle_text.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -114,10 +116,10 @@ std::string toFormat(std::string_view s, ULONG format) {
 RECTL textArea(const Mle &m) {
     RECTL r;
     WinQueryWindowRect(m.hwnd, &r);
-    if (m.style() & MLS_BORDER) r = shrink(r, 2);
+    if (m.style() & MLS_BORDER) r = inset(r, 2, 2);
     if (m.vscroll) r.xRight -= WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     if (m.hscroll) r.yBottom += WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
-    return shrink(r, 1);
+    return inset(r, 1, 1);
 }
 
 LONG lineHeight(const Mle &m) {
@@ -163,7 +165,7 @@ void updateScrollBars(Mle &m) {
 void layoutScrollBars(Mle &m) {
     RECTL r;
     WinQueryWindowRect(m.hwnd, &r);
-    if (m.style() & MLS_BORDER) r = shrink(r, 2);
+    if (m.style() & MLS_BORDER) r = inset(r, 2, 2);
     const LONG w = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), h = WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
     if (m.vscroll)
         WinSetWindowPos(m.vscroll, 0, r.xRight - w, r.yBottom + (m.hscroll ? h : 0), w,
@@ -285,7 +287,7 @@ void paint(Mle &m) {
     Palette pal = paletteOf(m.hwnd, SYSCLR_ENTRYFIELD);
     const bool enabled = WinIsWindowEnabled(m.hwnd);
     fillRect(hps, all, pal.back);
-    if (m.style() & MLS_BORDER) drawEdge(hps, all, false, 2);
+    if (m.style() & MLS_BORDER) drawBevel(hps, all, Bevel::Sunken, 2);
     RECTL area = textArea(m);
     GpiIntersectClipRectangle(hps, &area);
     FontBox fb = fontBox(hps);
@@ -521,8 +523,8 @@ MRESULT create(HWND hwnd) {
         m->vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId, nullptr, nullptr);
     if (style & MLS_HSCROLL)
         m->hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ, 0, 0, 0, 0, hwnd, HWND_TOP, kHScrollId, nullptr, nullptr);
-    Mle *state = attachState(hwnd, std::move(m));
-    std::string initial = windowTextOf(hwnd);
+    Mle *state = attachRecord(hwnd, std::move(m));
+    std::string initial = windowText(hwnd);
     if (!initial.empty()) state->text.insert(0, toInside(initial, MLFIE_CFTEXT));
     layoutScrollBars(*state);
     relayout(*state);
@@ -556,10 +558,10 @@ MRESULT querySel(const Mle &m, USHORT how) {
 
 MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd);
-    Mle *m = stateOf<Mle>(hwnd);
+    Mle *m = recordOf<Mle>(hwnd);
     if (!m) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY: destroyState<Mle>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<Mle>(hwnd); return nullptr;
         case WM_PAINT: paint(*m); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_MLE);
         case WM_PRESPARAMCHANGED:

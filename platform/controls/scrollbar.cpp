@@ -5,6 +5,7 @@
 
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 
 namespace os2::controls {
 
@@ -103,7 +104,7 @@ void paint(ScrollBar &sb) {
     auto button = [&](LONG start, Arrow arrow, bool pressed) {
         RECTL r = spanRect(sb, g, start, g.arrow);
         fillRect(hps, r, face);
-        drawEdge(hps, r, !pressed, 1);
+        drawBevel(hps, r, pressed ? Bevel::Sunken : Bevel::Raised, 1);
         drawArrow(hps, r, arrow, ink);
     };
     const bool pressedUp = sb.held == Part::LineUp && sb.pointerInHeld;
@@ -113,7 +114,7 @@ void paint(ScrollBar &sb) {
     if (sb.enabled() && g.trackLength > 0) {
         RECTL thumb = spanRect(sb, g, g.thumbStart, g.thumbLength);
         fillRect(hps, thumb, face);
-        drawEdge(hps, thumb, true, 1);
+        drawBevel(hps, thumb, Bevel::Raised, 1);
     }
 }
 
@@ -197,13 +198,13 @@ MRESULT EXPENTRY scrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             sb->visible = d->cVisible;
             sb->total = d->cTotal;
         }
-        attachState(hwnd, std::move(sb));
+        attachRecord(hwnd, std::move(sb));
         return MRFROMLONG(FALSE);
     }
-    ScrollBar *sb = stateOf<ScrollBar>(hwnd);
+    ScrollBar *sb = recordOf<ScrollBar>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY: destroyState<ScrollBar>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<ScrollBar>(hwnd); return nullptr;
         case WM_PAINT: paint(*sb); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_SCROLLBAR);
         case WM_ENABLE:

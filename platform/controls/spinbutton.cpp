@@ -8,8 +8,10 @@
 #include <cstring>
 #include <optional>
 
-#include "controls/compound_controls.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -98,7 +100,7 @@ std::optional<LONG> parse(const SpinButton &sb, std::string_view text) {
 // Shows the current value; the field's EN_CHANGE becomes SPBN_CHANGE.
 void show(SpinButton &sb) {
     std::string s = format(sb, sb.value);
-    if (windowTextOf(sb.field) != s) WinSetWindowText(sb.field, s.c_str());
+    if (windowText(sb.field) != s) WinSetWindowText(sb.field, s.c_str());
 }
 
 void setValue(SpinButton &sb, LONG v) {
@@ -108,7 +110,7 @@ void setValue(SpinButton &sb, LONG v) {
 
 // Steps up (positive) or down, wrapping past one limit to the other.
 void spin(SpinButton &sb, long long steps) {
-    if (auto typed = parse(sb, windowTextOf(sb.field))) sb.value = *typed;
+    if (auto typed = parse(sb, windowText(sb.field))) sb.value = *typed;
     const long long lo = sb.first(), hi = sb.last(), span = hi - lo + 1;
     if (span <= 0) return;
     long long v = (static_cast<long long>(sb.value) - lo + steps) % span;
@@ -133,7 +135,7 @@ void arrowStep(SpinButton &sb) {
     HWND target = arrowTarget(sb);
     const bool up = sb.pressed == Pressed::Up;
     if (target == sb.hwnd) userSpin(sb, up, step);
-    else if (SpinButton *other = stateOf<SpinButton>(target)) userSpin(*other, up, step);
+    else if (SpinButton *other = recordOf<SpinButton>(target)) userSpin(*other, up, step);
 }
 
 void paint(SpinButton &sb) {
@@ -146,7 +148,7 @@ void paint(SpinButton &sb) {
     RECTL arrows = arrowsRect(sb);
     RECTL field{all.xLeft, all.yBottom, arrows.xLeft, all.yTop};
     fillRect(hps, field, pal.back);
-    if (!(sb.style() & SPBS_NOBORDER)) drawEdge(hps, field, false, kBorder);
+    if (!(sb.style() & SPBS_NOBORDER)) drawBevel(hps, field, Bevel::Sunken, kBorder);
     if (!sb.isMaster()) return;
     const LONG face = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0);
     const LONG ink = enabled ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_MENUTEXT, 0) : pal.disabledFore;
@@ -154,8 +156,8 @@ void paint(SpinButton &sb) {
         RECTL r = up ? upRect(sb) : downRect(sb);
         const bool down = sb.pressed == (up ? Pressed::Up : Pressed::Down);
         fillRect(hps, r, face);
-        drawEdge(hps, r, !down, 1);
-        drawArrow(hps, shrink(r, 2), up ? Arrow::Up : Arrow::Down, ink);
+        drawBevel(hps, r, down ? Bevel::Sunken : Bevel::Raised, 1);
+        drawArrow(hps, inset(r, 2, 2), up ? Arrow::Up : Arrow::Down, ink);
     }
 }
 
@@ -169,7 +171,7 @@ void layoutField(SpinButton &sb) {
 }
 
 MRESULT EXPENTRY fieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    SpinButton *sb = stateOf<SpinButton>(WinQueryWindow(hwnd, QW_PARENT));
+    SpinButton *sb = recordOf<SpinButton>(WinQueryWindow(hwnd, QW_PARENT));
     if (!sb || !sb->fieldProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg == WM_CHAR) {
         KeyStroke k = keyStroke(mp1, mp2);
@@ -200,11 +202,11 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
     if ((style & SPBS_JUSTCENTER) == SPBS_JUSTCENTER) fieldStyle |= ES_CENTER;
     else if (style & SPBS_JUSTRIGHT) fieldStyle |= ES_RIGHT;
     if (style & WS_DISABLED) fieldStyle |= WS_DISABLED;
-    SpinButton *raw = attachState(hwnd, std::move(sb));
+    SpinButton *raw = attachRecord(hwnd, std::move(sb));
     raw->field = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", fieldStyle, 0, 0, 0, 0, hwnd, HWND_TOP, kFieldId, nullptr,
                                  nullptr);
     if (!raw->field) {
-        destroyState<SpinButton>(hwnd);
+        destroyRecord<SpinButton>(hwnd);
         return MRFROMLONG(TRUE);
     }
     WinSendMsg(raw->field, EM_SETTEXTLIMIT, MPFROMSHORT(raw->textLimit), nullptr);
@@ -216,7 +218,7 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
 
 MRESULT queryValue(SpinButton &sb, MPARAM mp1, MPARAM mp2) {
     const USHORT bufSize = SHORT1FROMMP(mp2), how = SHORT2FROMMP(mp2);
-    std::string text = windowTextOf(sb.field);
+    std::string text = windowText(sb.field);
     std::optional<LONG> typed = parse(sb, text);
     if (typed && how != SPBQ_DONOTUPDATE) setValue(sb, *typed);
     if (!typed && how == SPBQ_ALWAYSUPDATE) show(sb);
@@ -253,7 +255,7 @@ void setLimits(SpinButton &sb, LONG upper, LONG lower) {
 }
 
 void pressArrow(SpinButton &sb, LONG x, LONG y) {
-    const SpinButton *target = stateOf<SpinButton>(arrowTarget(sb));
+    const SpinButton *target = recordOf<SpinButton>(arrowTarget(sb));
     if (target && WinQueryFocus(HWND_DESKTOP) != target->field) WinSetFocus(HWND_DESKTOP, target->field);
     sb.pressed = contains(upRect(sb), x, y) ? Pressed::Up : Pressed::Down;
     sb.repeats = 0;
@@ -277,7 +279,7 @@ void fieldNotice(SpinButton &sb, USHORT code) {
         case EN_CHANGE: notifyOwner(sb.hwnd, SPBN_CHANGE); break;
         case EN_SETFOCUS:
             if (sb.master) {
-                if (SpinButton *m = stateOf<SpinButton>(sb.master)) m->target = sb.hwnd;
+                if (SpinButton *m = recordOf<SpinButton>(sb.master)) m->target = sb.hwnd;
             }
             if (sb.isMaster()) sb.target = sb.hwnd;
             notifyOwner(sb.hwnd, SPBN_SETFOCUS);
@@ -291,13 +293,13 @@ void fieldNotice(SpinButton &sb, USHORT code) {
 
 MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd, mp2);
-    SpinButton *sb = stateOf<SpinButton>(hwnd);
+    SpinButton *sb = recordOf<SpinButton>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
         case WM_DESTROY:
             WinSubclassWindow(sb->field, sb->fieldProc);
             sb->fieldProc = nullptr;
-            destroyState<SpinButton>(hwnd);
+            destroyRecord<SpinButton>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*sb); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
