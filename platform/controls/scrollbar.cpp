@@ -1,8 +1,9 @@
 // WC_SCROLLBAR: arrows, trough and slider, vertical or horizontal. The
 // owner moves the slider (SBM_SETPOS) in answer to WM_VSCROLL/WM_HSCROLL;
-// held arrows and trough repeat on a timer.
+// held arrows and trough repeat on TID_SCROLL at the system's scroll rates.
 #include <algorithm>
 
+#include "controls/auto_repeat.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
@@ -11,8 +12,6 @@ namespace os2::controls {
 
 namespace {
 
-constexpr ULONG kFirstRepeatMs = 400;
-constexpr ULONG kRepeatMs = 60;
 constexpr LONG kMinThumb = 8;
 
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
@@ -122,7 +121,7 @@ void startRepeat(ScrollBar &sb, Part part) {
     sb.held = part;
     sb.pointerInHeld = true;
     notify(sb, commandOf(part), sb.pos);
-    WinStartTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, TID_SCROLL, kFirstRepeatMs);
+    startAutoRepeat(sb.hwnd, TID_SCROLL);
 }
 
 void buttonDown(ScrollBar &sb, LONG x, LONG y) {
@@ -171,7 +170,7 @@ void buttonUp(ScrollBar &sb) {
     if (sb.held == Part::None) return;
     Part was = sb.held;
     sb.held = Part::None;
-    WinStopTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, TID_SCROLL);
+    stopAutoRepeat(sb.hwnd, TID_SCROLL);
     WinSetCapture(HWND_DESKTOP, 0);
     if (was == Part::Thumb) notify(sb, SB_SLIDERPOSITION, sb.trackPos);
     notify(sb, SB_ENDSCROLL, sb.pos);
@@ -223,7 +222,7 @@ MRESULT EXPENTRY scrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_TIMER:
             if (SHORT1FROMMP(mp1) != TID_SCROLL) break;
             if (sb->held != Part::None && sb->held != Part::Thumb) {
-                WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, TID_SCROLL, kRepeatMs);
+                continueAutoRepeat(hwnd, TID_SCROLL);
                 if (sb->pointerInHeld) notify(*sb, commandOf(sb->held), sb->pos);
             }
             return nullptr;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "controls/auto_repeat.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
@@ -18,11 +19,9 @@ namespace os2::controls {
 namespace {
 
 constexpr USHORT kFieldId = 1;
-// Timer ids are the window's own; the system ids above TID_USERMAX are
-// refused for windows.
+// Held arrows repeat on a timer of the window's own; the system ids above
+// TID_USERMAX are refused for windows.
 constexpr ULONG kRepeatTimer = 1;
-constexpr ULONG kFirstRepeatMs = 400;
-constexpr ULONG kRepeatMs = 80;
 // With SPBS_FASTSPIN the step doubles after every this many repeats.
 constexpr int kRepeatsPerSpeedUp = 10;
 constexpr int kMaxFastStep = 64;
@@ -262,13 +261,13 @@ void pressArrow(SpinButton &sb, LONG x, LONG y) {
     WinInvalidateRect(sb.hwnd, nullptr, TRUE);
     WinSetCapture(HWND_DESKTOP, sb.hwnd);
     arrowStep(sb);
-    WinStartTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, kRepeatTimer, kFirstRepeatMs);
+    startAutoRepeat(sb.hwnd, kRepeatTimer);
 }
 
 void releaseArrow(SpinButton &sb) {
     if (sb.pressed == Pressed::None) return;
     sb.pressed = Pressed::None;
-    WinStopTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, kRepeatTimer);
+    stopAutoRepeat(sb.hwnd, kRepeatTimer);
     WinSetCapture(HWND_DESKTOP, 0);
     WinInvalidateRect(sb.hwnd, nullptr, TRUE);
     notifyOwner(sb.hwnd, SPBN_ENDSPIN);
@@ -330,7 +329,7 @@ MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (sb->pressed != Pressed::None) {
                 ++sb->repeats;
                 arrowStep(*sb);
-                WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, kRepeatTimer, kRepeatMs);
+                continueAutoRepeat(hwnd, kRepeatTimer);
             }
             return nullptr;
         case SPBM_SETLIMITS:
