@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
+#include "controls/text_selection.h"
 #include "controls/utf8_text.h"
 
 namespace os2::controls {
@@ -15,21 +15,21 @@ namespace {
 
 constexpr size_t kDefaultLimit = 32;
 
-struct EntryField {
-    HWND hwnd = 0;
+struct EntryField final : EditableText {
     std::string text;
     size_t limit = kDefaultLimit;
-    size_t anchor = 0, cursor = 0;  // selection is [min, max) of the two
-    size_t first = 0;               // first visible byte
+    size_t first = 0;  // first visible byte
     bool changed = false;
     bool insertMode = true;
-    bool focused = false;
-    bool selecting = false;         // button 1 held after a click
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-    bool readOnly() const { return style() & ES_READONLY; }
-    size_t selMin() const { return std::min(anchor, cursor); }
-    size_t selMax() const { return std::max(anchor, cursor); }
+    bool readOnly() const override { return style() & ES_READONLY; }
+    void select(size_t anchor, size_t cursor) override;
+    size_t offsetAt(LONG x, LONG y) override;
+    std::pair<size_t, size_t> wordAround(size_t pos) override { return wordAt(text, pos); }
+    std::optional<std::string> selectionForClipboard() override;
+    std::string fromClipboard(std::string_view text) override;
+    void replaceSelection(std::string_view text, SelectionEdit) override;
 };
 
 // Pixels between the window's edge and the text: the margin's sunken frame
@@ -117,7 +117,7 @@ void textChanged(EntryField &ef) {
 
 // Replaces the selection with `insert`, cut to the text limit at a
 // character boundary; EN_OVERFLOW tells the owner when something was cut.
-void replaceSelection(EntryField &ef, std::string_view insert) {
+void replaceSelectedText(EntryField &ef, std::string_view insert) {
     const size_t min = ef.selMin(), max = ef.selMax();
     const size_t room = ef.limit > ef.text.size() - (max - min) ? ef.limit - (ef.text.size() - (max - min)) : 0;
     if (insert.size() > room) {
@@ -136,36 +136,29 @@ void setText(EntryField &ef, std::string_view text) {
     textChanged(ef);
 }
 
-void copySelection(const EntryField &ef) {
-    if (ef.selMin() == ef.selMax() || (ef.style() & ES_UNREADABLE)) return;
-    clipboard::putText(std::string_view(ef.text).substr(ef.selMin(), ef.selMax() - ef.selMin()));
-}
+void EntryField::select(size_t anchor, size_t cursor) { setSelection(*this, anchor, cursor); }
 
-void clearSelection(EntryField &ef) {
-    if (!ef.readOnly() && ef.selMin() != ef.selMax()) replaceSelection(ef, {});
-}
-
-void paste(EntryField &ef) {
-    if (ef.readOnly()) return;
-    std::optional<std::string> t = clipboard::text();
-    if (!t) return;
-    // One line only: the field has no line breaks.
-    std::string_view line(*t);
-    line = line.substr(0, line.find_first_of("\r\n"));
-    replaceSelection(ef, line);
-}
-
-size_t offsetAt(const EntryField &ef, LONG mx) {
-    MeasurePS m(ef.hwnd);
-    std::vector<LONG> x = offsetsX(ef, m.hps());
-    const LONG x0 = originX(ef, x, textArea(ef));
-    for (size_t i = 0; i < ef.text.size();) {
-        const size_t next = nextChar(ef.text, i);
+size_t EntryField::offsetAt(LONG mx, LONG) {
+    MeasurePS m(hwnd);
+    std::vector<LONG> x = offsetsX(*this, m.hps());
+    const LONG x0 = originX(*this, x, textArea(*this));
+    for (size_t i = 0; i < text.size();) {
+        const size_t next = nextChar(text, i);
         if (mx < x0 + (x[i] + x[next]) / 2) return i;
         i = next;
     }
-    return ef.text.size();
+    return text.size();
 }
+
+std::optional<std::string> EntryField::selectionForClipboard() {
+    if (style() & ES_UNREADABLE) return std::nullopt;
+    return text.substr(selMin(), selMax() - selMin());
+}
+
+// One line only: the field has no line breaks.
+std::string EntryField::fromClipboard(std::string_view clip) { return std::string(clip.substr(0, clip.find_first_of("\r\n"))); }
+
+void EntryField::replaceSelection(std::string_view insert, SelectionEdit) { replaceSelectedText(*this, insert); }
 
 void paint(EntryField &ef) {
     PaintScope ps(ef.hwnd);
@@ -184,7 +177,7 @@ void paint(EntryField &ef) {
     const LONG baseline = area.yBottom + (area.yTop - area.yBottom - fb.height) / 2 + fb.descender;
     GpiIntersectClipRectangle(hps, &area);
     drawText(hps, x0, baseline, shown, enabled ? pal.fore : pal.disabledFore);
-    if (ef.focused && ef.selMin() != ef.selMax()) {
+    if (ef.focused && ef.hasSelection()) {
         RECTL sel{x0 + x[ef.selMin()], area.yBottom, x0 + x[ef.selMax()], area.yTop};
         fillRect(hps, sel, pal.hiliteBack);
         GpiIntersectClipRectangle(hps, &sel);
@@ -209,8 +202,9 @@ void moveCursor(EntryField &ef, size_t to, bool extend) {
 
 bool key(EntryField &ef, const KeyStroke &k) {
     if (k.up()) return false;
+    if (clipboardKey(ef, k)) return true;
     const std::string_view t = ef.text;
-    const bool hasSel = ef.selMin() != ef.selMax();
+    const bool hasSel = ef.hasSelection();
     if (k.virtualKey()) {
         switch (k.vk) {
             case VK_LEFT:
@@ -226,26 +220,17 @@ bool key(EntryField &ef, const KeyStroke &k) {
             case VK_BACKSPACE:
                 if (ef.readOnly()) return true;
                 if (!hasSel) ef.anchor = prevChar(t, ef.cursor);
-                replaceSelection(ef, {});
+                replaceSelectedText(ef, {});
                 return true;
             case VK_DELETE:
-                if (k.shift()) {
-                    copySelection(ef);
-                    clearSelection(ef);
-                    return true;
-                }
                 if (ef.readOnly()) return true;
                 if (!hasSel) ef.anchor = nextChar(t, ef.cursor);
-                replaceSelection(ef, {});
+                replaceSelectedText(ef, {});
                 return true;
             case VK_INSERT:
-                if (k.ctrl()) copySelection(ef);
-                else if (k.shift()) paste(ef);
-                else {
-                    ef.insertMode = !ef.insertMode;
-                    notifyOwner(ef.hwnd, EN_INSERTMODETOGGLE);
-                    redraw(ef);
-                }
+                ef.insertMode = !ef.insertMode;
+                notifyOwner(ef.hwnd, EN_INSERTMODETOGGLE);
+                redraw(ef);
                 return true;
             default: break;
         }
@@ -257,7 +242,7 @@ bool key(EntryField &ef, const KeyStroke &k) {
             return true;
         }
         if (!ef.insertMode && !hasSel && ef.cursor < t.size()) ef.anchor = nextChar(t, ef.cursor);
-        replaceSelection(ef, k.text);
+        replaceSelectedText(ef, k.text);
         return true;
     }
     return false;
@@ -318,7 +303,7 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             ef->focused = SHORT1FROMMP(mp2) != 0;
             if (ef->focused) setSelection(*ef, 0, ef->text.size());
             else {
-                ef->selecting = false;
+                endSelectionDrag(*ef);
                 redraw(*ef);
             }
             notifyOwner(hwnd, ef->focused ? EN_SETFOCUS : EN_KILLFOCUS);
@@ -329,30 +314,10 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_ENABLE:
         case WM_SIZE: redraw(*ef); return nullptr;
-        case WM_BUTTON1DOWN: {
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (!ef->focused) WinSetFocus(HWND_DESKTOP, hwnd);
-            size_t at = offsetAt(*ef, mouseX(mp1));
-            moveCursor(*ef, at, mouseKeys(mp2) & KC_SHIFT);
-            ef->selecting = true;
-            WinSetCapture(HWND_DESKTOP, hwnd);
-            return MRFROMLONG(TRUE);
-        }
+        case WM_BUTTON1DOWN:
         case WM_MOUSEMOVE:
-            if (ef->selecting) moveCursor(*ef, offsetAt(*ef, mouseX(mp1)), true);
-            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-            return MRFROMLONG(TRUE);
         case WM_BUTTON1UP:
-            if (ef->selecting) {
-                ef->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: {
-            auto [a, b] = wordAt(ef->text, offsetAt(*ef, mouseX(mp1)));
-            setSelection(*ef, a, b);
-            return MRFROMLONG(TRUE);
-        }
+        case WM_BUTTON1DBLCLK: selectionMouse(*ef, msg, mp1, mp2); return MRFROMLONG(TRUE);
         case WM_CHAR:
             if (key(*ef, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;
@@ -375,13 +340,10 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             return MRFROMLONG(TRUE);
         }
-        case EM_CUT:
-            copySelection(*ef);
-            clearSelection(*ef);
-            return MRFROMLONG(TRUE);
+        case EM_CUT: cutSelection(*ef); return MRFROMLONG(TRUE);
         case EM_COPY: copySelection(*ef); return MRFROMLONG(TRUE);
         case EM_CLEAR: clearSelection(*ef); return MRFROMLONG(TRUE);
-        case EM_PASTE: paste(*ef); return MRFROMLONG(TRUE);
+        case EM_PASTE: pasteClipboard(*ef); return MRFROMLONG(TRUE);
         case EM_QUERYFIRSTCHAR: return MRFROMSHORT(ef->first);
         case EM_SETFIRSTCHAR:
             ef->first = charFloor(ef->text, SHORT1FROMMP(mp1));

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <optional>
 
-#include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
 #include "controls/mle_text.h"
+#include "controls/text_selection.h"
 #include "controls/utf8_text.h"
 
 namespace os2::controls {
@@ -28,16 +28,15 @@ struct UndoStep {
     bool isUndo = true;
 };
 
-struct Mle {
-    HWND hwnd = 0, vscroll = 0, hscroll = 0;
+struct Mle final : EditableText {
+    HWND vscroll = 0, hscroll = 0;
     GapBuffer text;
     LineLayout lines;
-    size_t anchor = 0, cursor = 0;
     size_t topLine = 0;
     LONG xOffset = 0;
     LONG goalX = -1;  // kept over Up and Down
     size_t limit = 0;  // 0: none
-    bool changed = false, focused = false, selecting = false, insertMode = true;
+    bool changed = false, insertMode = true;
     ULONG format = MLFIE_CFTEXT;
     char *ioBuffer = nullptr;
     ULONG ioSize = 0;
@@ -45,9 +44,13 @@ struct Mle {
     std::optional<FATTRS> font;  // MLM_SETFONT's; else the window's font
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-    bool readOnly() const { return style() & MLS_READONLY; }
-    size_t selMin() const { return std::min(anchor, cursor); }
-    size_t selMax() const { return std::max(anchor, cursor); }
+    bool readOnly() const override { return style() & MLS_READONLY; }
+    void select(size_t anchor, size_t cursor) override;
+    size_t offsetAt(LONG x, LONG y) override;
+    std::pair<size_t, size_t> wordAround(size_t pos) override;
+    std::optional<std::string> selectionForClipboard() override;
+    std::string fromClipboard(std::string_view text) override;
+    void replaceSelection(std::string_view text, SelectionEdit edit) override;
 };
 
 void applyFont(const Mle &m, HPS hps) {
@@ -250,7 +253,7 @@ size_t replace(Mle &m, size_t pos, size_t count, std::string insert, USHORT oper
     return insert.size();
 }
 
-void replaceSelection(Mle &m, std::string insert, USHORT operation) {
+void replaceSelectedText(Mle &m, std::string insert, USHORT operation) {
     replace(m, m.selMin(), m.selMax() - m.selMin(), std::move(insert), operation);
 }
 
@@ -264,18 +267,15 @@ bool undo(Mle &m) {
     return true;
 }
 
-void copySelection(const Mle &m) {
-    if (m.selMin() == m.selMax()) return;
-    clipboard::putText(toFormat(m.text.substr(m.selMin(), m.selMax() - m.selMin()), MLFIE_CFTEXT));
-}
+void Mle::select(size_t a, size_t c) { setSelection(*this, a, c); }
 
-void paste(Mle &m) {
-    if (m.readOnly()) return;
-    if (std::optional<std::string> t = clipboard::text()) replaceSelection(m, toInside(*t, MLFIE_CFTEXT), MLM_PASTE);
-}
+std::optional<std::string> Mle::selectionForClipboard() { return toFormat(text.substr(selMin(), selMax() - selMin()), MLFIE_CFTEXT); }
 
-void clearSelection(Mle &m, USHORT operation) {
-    if (!m.readOnly() && m.selMin() != m.selMax()) replaceSelection(m, {}, operation);
+std::string Mle::fromClipboard(std::string_view clip) { return toInside(clip, MLFIE_CFTEXT); }
+
+void Mle::replaceSelection(std::string_view insert, SelectionEdit edit) {
+    const USHORT operation = edit == SelectionEdit::Cut ? MLM_CUT : edit == SelectionEdit::Clear ? MLM_CLEAR : MLM_PASTE;
+    replaceSelectedText(*this, std::string(insert), operation);
 }
 
 void paint(Mle &m) {
@@ -352,7 +352,8 @@ size_t wordStep(const Mle &m, size_t pos, bool forward) {
 
 bool key(Mle &m, const KeyStroke &k) {
     if (k.up()) return false;
-    const bool hasSel = m.selMin() != m.selMax();
+    if (clipboardKey(m, k)) return true;
+    const bool hasSel = m.hasSelection();
     if (k.virtualKey()) {
         switch (k.vk) {
             case VK_LEFT: {
@@ -385,35 +386,26 @@ bool key(Mle &m, const KeyStroke &k) {
                     while (from > 0 && (static_cast<unsigned char>(m.text.at(from)) & 0xC0) == 0x80) --from;
                     m.anchor = from;
                 }
-                replaceSelection(m, {}, WM_CHAR);
+                replaceSelectedText(m, {}, WM_CHAR);
                 return true;
             case VK_DELETE:
-                if (k.shift()) {
-                    copySelection(m);
-                    clearSelection(m, MLM_CUT);
-                    return true;
-                }
                 if (m.readOnly()) return true;
                 if (!hasSel && m.cursor < m.text.size()) {
                     size_t to = m.cursor + 1;
                     while (to < m.text.size() && (static_cast<unsigned char>(m.text.at(to)) & 0xC0) == 0x80) ++to;
                     m.anchor = to;
                 }
-                replaceSelection(m, {}, MLM_CLEAR);
+                replaceSelectedText(m, {}, MLM_CLEAR);
                 return true;
-            case VK_INSERT:
-                if (k.ctrl()) copySelection(m);
-                else if (k.shift()) paste(m);
-                else m.insertMode = !m.insertMode;
-                return true;
+            case VK_INSERT: m.insertMode = !m.insertMode; return true;
             case VK_ENTER:
             case VK_NEWLINE:
                 if (m.readOnly()) return false;
-                replaceSelection(m, "\n", WM_CHAR);
+                replaceSelectedText(m, "\n", WM_CHAR);
                 return true;
             case VK_TAB:
                 if ((m.style() & MLS_IGNORETAB) || k.ctrl() || m.readOnly()) return false;
-                replaceSelection(m, "\t", WM_CHAR);
+                replaceSelectedText(m, "\t", WM_CHAR);
                 return true;
             default: break;
         }
@@ -426,21 +418,25 @@ bool key(Mle &m, const KeyStroke &k) {
             while (to < m.text.size() && (static_cast<unsigned char>(m.text.at(to)) & 0xC0) == 0x80) ++to;
             m.anchor = to;
         }
-        replaceSelection(m, k.text, WM_CHAR);
+        replaceSelectedText(m, k.text, WM_CHAR);
         return true;
     }
     return false;
 }
 
-size_t posAt(Mle &m, LONG x, LONG y) {
-    RECTL area = textArea(m);
-    const LONG h = lineHeight(m);
+size_t Mle::offsetAt(LONG x, LONG y) {
+    RECTL area = textArea(*this);
+    const LONG h = lineHeight(*this);
     LONG row = y >= area.yTop ? -1 : (area.yTop - 1 - y) / h;
-    long line = static_cast<long>(m.topLine) + row;
+    long line = static_cast<long>(topLine) + row;
     if (line < 0) return 0;
-    if (line >= static_cast<long>(m.lines.count())) return m.text.size();
-    FontPS ps(m);
-    return posInLine(m, ps.hps(), static_cast<size_t>(line), x - area.xLeft + m.xOffset);
+    if (line >= static_cast<long>(lines.count())) return text.size();
+    FontPS ps(*this);
+    return posInLine(*this, ps.hps(), static_cast<size_t>(line), x - area.xLeft + xOffset);
+}
+
+std::pair<size_t, size_t> Mle::wordAround(size_t pos) {
+    return {wordStep(*this, std::min(pos + 1, text.size()), false), wordStep(*this, pos, true)};
 }
 
 void scrolled(Mle &m, bool vertical, USHORT cmd, SHORT pos) {
@@ -584,35 +580,14 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_SETFOCUS:
             m->focused = SHORT1FROMMP(mp2) != 0;
-            if (!m->focused && m->selecting) {
-                m->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
+            if (!m->focused) endSelectionDrag(*m);
             WinInvalidateRect(hwnd, nullptr, FALSE);
             notifyOwner(hwnd, m->focused ? MLN_SETFOCUS : MLN_KILLFOCUS);
             return nullptr;
         case WM_BUTTON1DOWN:
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (!m->focused) WinSetFocus(HWND_DESKTOP, hwnd);
-            moveTo(*m, posAt(*m, mouseX(mp1), mouseY(mp1)), mouseKeys(mp2) & KC_SHIFT);
-            m->selecting = true;
-            WinSetCapture(HWND_DESKTOP, hwnd);
-            return MRFROMLONG(TRUE);
         case WM_MOUSEMOVE:
-            if (m->selecting) moveTo(*m, posAt(*m, mouseX(mp1), mouseY(mp1)), true);
-            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-            return MRFROMLONG(TRUE);
         case WM_BUTTON1UP:
-            if (m->selecting) {
-                m->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: {
-            size_t at = posAt(*m, mouseX(mp1), mouseY(mp1));
-            setSelection(*m, wordStep(*m, std::min(at + 1, m->text.size()), false), wordStep(*m, at, true));
-            return MRFROMLONG(TRUE);
-        }
+        case WM_BUTTON1DBLCLK: selectionMouse(*m, msg, mp1, mp2); return MRFROMLONG(TRUE);
         case WM_CHAR:
             if (key(*m, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;
@@ -640,7 +615,7 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case MLM_INSERT: {
             const char *t = static_cast<const char *>(PVOIDFROMMP(mp1));
             if (!t) return MRFROMLONG(0);
-            replaceSelection(*m, toInside(t, MLFIE_CFTEXT), MLM_INSERT);
+            replaceSelectedText(*m, toInside(t, MLFIE_CFTEXT), MLM_INSERT);
             return MRFROMLONG(std::strlen(t));
         }
         case MLM_QUERYCHANGED: return MRFROMLONG(m->changed);
@@ -657,13 +632,10 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case MLM_UNDO: return MRFROMLONG(undo(*m));
         case MLM_QUERYUNDO: return m->undo ? MRFROM2SHORT(m->undo->operation, m->undo->isUndo) : MRFROMLONG(0);
         case MLM_RESETUNDO: m->undo.reset(); return MRFROMLONG(TRUE);
-        case MLM_CUT:
-            copySelection(*m);
-            clearSelection(*m, MLM_CUT);
-            return MRFROMLONG(TRUE);
+        case MLM_CUT: cutSelection(*m); return MRFROMLONG(TRUE);
         case MLM_COPY: copySelection(*m); return MRFROMLONG(TRUE);
-        case MLM_PASTE: paste(*m); return MRFROMLONG(TRUE);
-        case MLM_CLEAR: clearSelection(*m, MLM_CLEAR); return MRFROMLONG(TRUE);
+        case MLM_PASTE: pasteClipboard(*m); return MRFROMLONG(TRUE);
+        case MLM_CLEAR: clearSelection(*m); return MRFROMLONG(TRUE);
         case MLM_QUERYREADONLY: return MRFROMLONG(m->readOnly());
         case MLM_SETREADONLY: {
             bool was = m->readOnly();
