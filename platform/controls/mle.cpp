@@ -550,6 +550,127 @@ MRESULT querySel(const Mle &m, USHORT how) {
     }
 }
 
+// The window text replaces the whole text; the cursor goes to the start.
+MRESULT setWindowParams(Mle &m, const WNDPARAMS *p) {
+    if (!p || !(p->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
+    const std::string_view text(p->pszText ? p->pszText : "", p->pszText ? p->cchText : 0);
+    replace(m, 0, m.text.size(), toInside(text, MLFIE_CFTEXT), MLM_INSERT);
+    setSelection(m, 0, 0);
+    return MRFROMLONG(TRUE);
+}
+
+// After a size or font change: the scroll bars, the lines and the view.
+void layoutAnew(Mle &m) {
+    layoutScrollBars(m);
+    relayout(m);
+    scrollToCursor(m);
+}
+
+void focusChanged(Mle &m, bool focused) {
+    m.focused = focused;
+    if (!focused) endSelectionDrag(m);
+    WinInvalidateRect(m.hwnd, nullptr, FALSE);
+    notifyOwner(m.hwnd, focused ? MLN_SETFOCUS : MLN_KILLFOCUS);
+}
+
+MRESULT setImportExport(Mle &m, char *buffer, ULONG size) {
+    m.ioBuffer = buffer;
+    m.ioSize = size;
+    return MRFROMLONG(buffer != nullptr);
+}
+
+MRESULT setFormat(Mle &m, ULONG format) {
+    if (format > MLFIE_WINFMT) return MRFROMLONG(FALSE);
+    m.format = format;
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT deleteText(Mle &m, ULONG first, ULONG count) {
+    const size_t from = std::min<size_t>(first, m.text.size());
+    const size_t n = std::min<size_t>(count, m.text.size() - from);
+    replace(m, from, n, {}, MLM_DELETE);
+    return MRFROMLONG(n);
+}
+
+// MLM_INSERT replaces the selection; the answer is the length given.
+MRESULT insertText(Mle &m, const char *text) {
+    if (!text) return MRFROMLONG(0);
+    replaceSelectedText(m, toInside(text, MLFIE_CFTEXT), MLM_INSERT);
+    return MRFROMLONG(std::strlen(text));
+}
+
+MRESULT setChanged(Mle &m, bool changed) {
+    const bool was = m.changed;
+    m.changed = changed;
+    return MRFROMLONG(was);
+}
+
+// Negative offsets count as 0.
+MRESULT setSel(Mle &m, LONG anchor, LONG cursor) {
+    setSelection(m, static_cast<size_t>(std::max<LONG>(0, anchor)), static_cast<size_t>(std::max<LONG>(0, cursor)));
+    return MRFROMLONG(TRUE);
+}
+
+// Answers whether the style bit was set before.
+MRESULT setStyleBit(Mle &m, ULONG bit, bool on) {
+    const ULONG style = m.style();
+    WinSetWindowULong(m.hwnd, QWL_STYLE, on ? (style | bit) : (style & ~bit));
+    return MRFROMLONG((style & bit) != 0);
+}
+
+// A negative limit is none; the answer tells whether the text is longer.
+MRESULT setTextLimit(Mle &m, LONG limit) {
+    m.limit = limit < 0 ? 0 : static_cast<size_t>(limit);
+    return MRFROMLONG(m.limit && m.text.size() > m.limit);
+}
+
+MRESULT setFont(Mle &m, const FATTRS *font) {
+    if (!font) return MRFROMLONG(FALSE);
+    m.font = *font;
+    relayout(m);
+    scrollToCursor(m);
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT queryFont(const Mle &m, FATTRS *font) {
+    if (!font) return MRFROMLONG(FALSE);
+    *font = currentFont(m);
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT setWrap(Mle &m, bool on) {
+    setStyleBit(m, MLS_WORDWRAP, on);
+    relayout(m);
+    scrollToCursor(m);
+    return MRFROMLONG(TRUE);
+}
+
+// The visual line of `pos`; a negative one is the cursor's.
+size_t lineAt(const Mle &m, LONG pos) {
+    return m.lines.lineOf(pos < 0 ? m.cursor : std::min<size_t>(static_cast<size_t>(pos), m.text.size()));
+}
+
+// The offset where `line` starts (a negative one: the cursor's line), -1
+// past the last line.
+MRESULT charFromLine(const Mle &m, LONG line) {
+    if (line < 0) line = static_cast<LONG>(m.lines.lineOf(m.cursor));
+    if (static_cast<size_t>(line) >= m.lines.count()) return MRFROMLONG(static_cast<ULONG>(-1));
+    return MRFROMLONG(m.lines.start(static_cast<size_t>(line)));
+}
+
+MRESULT lineLength(const Mle &m, LONG pos) {
+    const size_t line = lineAt(m, pos);
+    return MRFROMLONG(m.lines.end(m.text, line) - m.lines.start(line));
+}
+
+// The line of `pos` becomes the top one.
+MRESULT setFirstChar(Mle &m, ULONG pos) {
+    m.topLine = m.lines.lineOf(std::min<size_t>(pos, m.text.size()));
+    updateScrollBars(m);
+    WinInvalidateRect(m.hwnd, nullptr, FALSE);
+    return MRFROMLONG(TRUE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -563,27 +684,13 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_PRESPARAMCHANGED:
             // A font given as a presentation parameter replaces MLM_SETFONT's.
             if (LONGFROMMP(mp1) == PP_FONTNAMESIZE) m->font.reset();
-            [[fallthrough]];
-        case WM_SIZE:
-            layoutScrollBars(*m);
-            relayout(*m);
-            scrollToCursor(*m);
+            layoutAnew(*m);
             return nullptr;
+        case WM_SIZE: layoutAnew(*m); return nullptr;
         case WM_ENABLE: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
         case WM_QUERYWINDOWPARAMS: return queryParams(*m, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));
-        case WM_SETWINDOWPARAMS: {
-            auto *p = static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1));
-            if (!p || !(p->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
-            replace(*m, 0, m->text.size(), toInside(std::string_view(p->pszText ? p->pszText : "", p->pszText ? p->cchText : 0), MLFIE_CFTEXT), MLM_INSERT);
-            setSelection(*m, 0, 0);
-            return MRFROMLONG(TRUE);
-        }
-        case WM_SETFOCUS:
-            m->focused = SHORT1FROMMP(mp2) != 0;
-            if (!m->focused) endSelectionDrag(*m);
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            notifyOwner(hwnd, m->focused ? MLN_SETFOCUS : MLN_KILLFOCUS);
-            return nullptr;
+        case WM_SETWINDOWPARAMS: return setWindowParams(*m, static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1)));
+        case WM_SETFOCUS: focusChanged(*m, SHORT1FROMMP(mp2) != 0); return nullptr;
         case WM_BUTTON1DOWN:
         case WM_MOUSEMOVE:
         case WM_BUTTON1UP:
@@ -593,42 +700,19 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             break;
         case WM_VSCROLL:
         case WM_HSCROLL: scrolled(*m, msg == WM_VSCROLL, SHORT2FROMMP(mp2), static_cast<SHORT>(SHORT1FROMMP(mp2))); return nullptr;
-        case MLM_SETIMPORTEXPORT:
-            m->ioBuffer = static_cast<char *>(PVOIDFROMMP(mp1));
-            m->ioSize = LONGFROMMP(mp2);
-            return MRFROMLONG(m->ioBuffer != nullptr);
+        case MLM_SETIMPORTEXPORT: return setImportExport(*m, static_cast<char *>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
         case MLM_IMPORT: return importText(*m, static_cast<PIPT>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
         case MLM_EXPORT: return exportText(*m, static_cast<PIPT>(PVOIDFROMMP(mp1)), static_cast<PULONG>(PVOIDFROMMP(mp2)));
-        case MLM_FORMAT:
-            if (LONGFROMMP(mp1) > MLFIE_WINFMT) return MRFROMLONG(FALSE);
-            m->format = LONGFROMMP(mp1);
-            return MRFROMLONG(TRUE);
+        case MLM_FORMAT: return setFormat(*m, LONGFROMMP(mp1));
         case MLM_QUERYFORMATTEXTLENGTH:
             return MRFROMLONG(formatLength(*m, static_cast<IPT>(LONGFROMMP(mp1)), static_cast<IPT>(LONGFROMMP(mp2))));
         case MLM_QUERYTEXTLENGTH: return MRFROMLONG(m->text.size());
-        case MLM_DELETE: {
-            const size_t from = std::min<size_t>(LONGFROMMP(mp1), m->text.size());
-            const size_t count = std::min<size_t>(LONGFROMMP(mp2), m->text.size() - from);
-            replace(*m, from, count, {}, MLM_DELETE);
-            return MRFROMLONG(count);
-        }
-        case MLM_INSERT: {
-            const char *t = static_cast<const char *>(PVOIDFROMMP(mp1));
-            if (!t) return MRFROMLONG(0);
-            replaceSelectedText(*m, toInside(t, MLFIE_CFTEXT), MLM_INSERT);
-            return MRFROMLONG(std::strlen(t));
-        }
+        case MLM_DELETE: return deleteText(*m, LONGFROMMP(mp1), LONGFROMMP(mp2));
+        case MLM_INSERT: return insertText(*m, static_cast<const char *>(PVOIDFROMMP(mp1)));
         case MLM_QUERYCHANGED: return MRFROMLONG(m->changed);
-        case MLM_SETCHANGED: {
-            bool was = m->changed;
-            m->changed = LONGFROMMP(mp1) != 0;
-            return MRFROMLONG(was);
-        }
+        case MLM_SETCHANGED: return setChanged(*m, LONGFROMMP(mp1) != 0);
         case MLM_QUERYSEL: return querySel(*m, SHORT1FROMMP(mp1));
-        case MLM_SETSEL:
-            setSelection(*m, static_cast<size_t>(std::max<LONG>(0, static_cast<LONG>(LONGFROMMP(mp1)))),
-                         static_cast<size_t>(std::max<LONG>(0, static_cast<LONG>(LONGFROMMP(mp2)))));
-            return MRFROMLONG(TRUE);
+        case MLM_SETSEL: return setSel(*m, static_cast<LONG>(LONGFROMMP(mp1)), static_cast<LONG>(LONGFROMMP(mp2)));
         case MLM_UNDO: return MRFROMLONG(undo(*m));
         case MLM_QUERYUNDO: return m->undo ? MRFROM2SHORT(m->undo->operation, m->undo->isUndo) : MRFROMLONG(0);
         case MLM_RESETUNDO: m->undo.reset(); return MRFROMLONG(TRUE);
@@ -637,60 +721,19 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case MLM_PASTE: pasteClipboard(*m); return MRFROMLONG(TRUE);
         case MLM_CLEAR: clearSelection(*m); return MRFROMLONG(TRUE);
         case MLM_QUERYREADONLY: return MRFROMLONG(m->readOnly());
-        case MLM_SETREADONLY: {
-            bool was = m->readOnly();
-            ULONG style = m->style();
-            WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_READONLY) : (style & ~MLS_READONLY));
-            return MRFROMLONG(was);
-        }
-        case MLM_SETTEXTLIMIT:
-            m->limit = static_cast<LONG>(LONGFROMMP(mp1)) < 0 ? 0 : LONGFROMMP(mp1);
-            return MRFROMLONG(m->limit && m->text.size() > m->limit);
+        case MLM_SETREADONLY: return setStyleBit(*m, MLS_READONLY, LONGFROMMP(mp1) != 0);
+        case MLM_SETTEXTLIMIT: return setTextLimit(*m, static_cast<LONG>(LONGFROMMP(mp1)));
         case MLM_QUERYTEXTLIMIT: return MRFROMLONG(m->limit ? m->limit : 0xFFFFFFFF);
-        case MLM_SETFONT: {
-            auto *f = static_cast<const FATTRS *>(PVOIDFROMMP(mp1));
-            if (!f) return MRFROMLONG(FALSE);
-            m->font = *f;
-            relayout(*m);
-            scrollToCursor(*m);
-            return MRFROMLONG(TRUE);
-        }
-        case MLM_QUERYFONT: {
-            auto *f = static_cast<FATTRS *>(PVOIDFROMMP(mp1));
-            if (!f) return MRFROMLONG(FALSE);
-            *f = currentFont(*m);
-            return MRFROMLONG(TRUE);
-        }
-        case MLM_SETWRAP: {
-            ULONG style = m->style();
-            WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_WORDWRAP) : (style & ~MLS_WORDWRAP));
-            relayout(*m);
-            scrollToCursor(*m);
-            return MRFROMLONG(TRUE);
-        }
+        case MLM_SETFONT: return setFont(*m, static_cast<const FATTRS *>(PVOIDFROMMP(mp1)));
+        case MLM_QUERYFONT: return queryFont(*m, static_cast<FATTRS *>(PVOIDFROMMP(mp1)));
+        case MLM_SETWRAP: return setWrap(*m, LONGFROMMP(mp1) != 0);
         case MLM_QUERYWRAP: return MRFROMLONG((m->style() & MLS_WORDWRAP) != 0);
         case MLM_QUERYLINECOUNT: return MRFROMLONG(m->lines.count());
-        case MLM_CHARFROMLINE: {
-            LONG line = static_cast<LONG>(LONGFROMMP(mp1));
-            if (line < 0) line = static_cast<LONG>(m->lines.lineOf(m->cursor));
-            if (static_cast<size_t>(line) >= m->lines.count()) return MRFROMLONG(static_cast<ULONG>(-1));
-            return MRFROMLONG(m->lines.start(static_cast<size_t>(line)));
-        }
-        case MLM_LINEFROMCHAR: {
-            LONG pos = static_cast<LONG>(LONGFROMMP(mp1));
-            return MRFROMLONG(m->lines.lineOf(pos < 0 ? m->cursor : std::min<size_t>(pos, m->text.size())));
-        }
-        case MLM_QUERYLINELENGTH: {
-            LONG pos = static_cast<LONG>(LONGFROMMP(mp1));
-            size_t line = m->lines.lineOf(pos < 0 ? m->cursor : std::min<size_t>(pos, m->text.size()));
-            return MRFROMLONG(m->lines.end(m->text, line) - m->lines.start(line));
-        }
+        case MLM_CHARFROMLINE: return charFromLine(*m, static_cast<LONG>(LONGFROMMP(mp1)));
+        case MLM_LINEFROMCHAR: return MRFROMLONG(lineAt(*m, static_cast<LONG>(LONGFROMMP(mp1))));
+        case MLM_QUERYLINELENGTH: return lineLength(*m, static_cast<LONG>(LONGFROMMP(mp1)));
         case MLM_QUERYFIRSTCHAR: return MRFROMLONG(m->lines.start(std::min(m->topLine, m->lines.count() - 1)));
-        case MLM_SETFIRSTCHAR:
-            m->topLine = m->lines.lineOf(std::min<size_t>(LONGFROMMP(mp1), m->text.size()));
-            updateScrollBars(*m);
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            return MRFROMLONG(TRUE);
+        case MLM_SETFIRSTCHAR: return setFirstChar(*m, LONGFROMMP(mp1));
         default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
