@@ -228,9 +228,9 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ButtonRecord *rec = recordFor(hwnd);
     switch (msg) {
         case WM_CREATE: {
-            ButtonRecord *made = attachRecord(hwnd, std::make_unique<ButtonRecord>());
-            loadBitmapFace(hwnd, *made);
-            if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, *made);
+            ButtonRecord &made = createRecord<ButtonRecord>(hwnd);
+            loadBitmapFace(hwnd, made);
+            if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, made);
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:

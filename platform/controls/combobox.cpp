@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/child_field.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
@@ -182,20 +183,17 @@ MRESULT EXPENTRY entrySubclass(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return cb->entryProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT create(HWND hwnd, MPARAM mp2) {
+MRESULT create(HWND hwnd, MPARAM, MPARAM mp2) {
     auto *cs = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    auto state = std::make_unique<ComboBox>();
-    state->hwnd = hwnd;
+    ComboBox &cb = createRecord<ComboBox>(hwnd);
     const ULONG style = cs->flStyle;
-    state->kind = (style & CBS_DROPDOWNLIST) ? Kind::DropDownList
-                  : (style & CBS_DROPDOWN)   ? Kind::DropDown
-                                             : Kind::Simple;
-    ComboBox &cb = *attachRecord(hwnd, std::move(state));
+    cb.kind = (style & CBS_DROPDOWNLIST) ? Kind::DropDownList
+              : (style & CBS_DROPDOWN)   ? Kind::DropDown
+                                         : Kind::Simple;
     const ULONG disabled = style & WS_DISABLED;
     ULONG entryStyle = WS_VISIBLE | ES_MARGIN | ES_AUTOSCROLL | disabled;
     if (cb.kind == Kind::DropDownList) entryStyle |= ES_READONLY;
-    cb.entry = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", entryStyle, 0, 0, 0, 0, hwnd, HWND_TOP, kEntryId, nullptr,
-                               nullptr);
+    cb.entry = createChildField(hwnd, kEntryId, entryStyle, entrySubclass, cb.entryProc);
     if (cb.dropDown()) {
         // The window keeps only the field's height, its top edge where it was;
         // the rest of the template height is the dropped list's.
@@ -215,7 +213,6 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
         return MRFROMLONG(TRUE);
     }
     if (cs->pszText && *cs->pszText) WinSetWindowText(cb.entry, cs->pszText);
-    cb.entryProc = WinSubclassWindow(cb.entry, entrySubclass);
     layout(cb);
     return MRFROMLONG(FALSE);
 }
@@ -242,24 +239,20 @@ void paint(ComboBox &cb) {
 }  // namespace
 
 MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd, mp2);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     ComboBox *cb = recordOf<ComboBox>(hwnd);
     if (!cb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg >= EM_QUERYCHANGED && msg <= EM_SETINSERTMODE) return WinSendMsg(cb->entry, msg, mp1, mp2);
     if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return WinSendMsg(cb->list, msg, mp1, mp2);
+    if (std::optional<MRESULT> r = childFieldMessage(cb->entry, msg, mp1, mp2)) return *r;
     switch (msg) {
         case WM_DESTROY:
-            WinSubclassWindow(cb->entry, cb->entryProc);
-            cb->entryProc = nullptr;
+            releaseChildField(cb->entry, cb->entryProc);
             if (cb->dropDown()) WinDestroyWindow(cb->list);
             destroyRecord<ComboBox>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*cb); return nullptr;
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_SIZE: layout(*cb); return nullptr;
-        case WM_SETFOCUS:
-            if (SHORT1FROMMP(mp2)) WinSetFocus(HWND_DESKTOP, cb->entry);
-            return nullptr;
         case WM_ENABLE:
             WinEnableWindow(cb->entry, SHORT1FROMMP(mp1));
             WinEnableWindow(cb->list, SHORT1FROMMP(mp1));
@@ -270,8 +263,6 @@ MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             layout(*cb);
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return nullptr;
-        case WM_QUERYWINDOWPARAMS:
-        case WM_SETWINDOWPARAMS: return WinSendMsg(cb->entry, msg, mp1, mp2);
         case WM_CONTROL: childNotice(*cb, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return nullptr;
         case WM_BUTTON1DOWN:
             if (WinIsWindowEnabled(hwnd) && contains(buttonRect(*cb), mouseX(mp1), mouseY(mp1))) {

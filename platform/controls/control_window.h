@@ -3,7 +3,6 @@
 // mouse messages apart.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "os2.h"
@@ -22,12 +21,14 @@ template <typename T>
 T *recordOf(HWND hwnd, LONG word = kRecordWord) {
     return static_cast<T *>(WinQueryWindowPtr(hwnd, word));
 }
-// Hands `record` to the window; destroyRecord frees it.
+// Makes the window's record, a new T (one with an `hwnd` member learns its
+// window), and keeps it in word `word`; destroyRecord frees it.
 template <typename T>
-T *attachRecord(HWND hwnd, std::unique_ptr<T> record, LONG word = kRecordWord) {
-    T *raw = record.release();
-    WinSetWindowPtr(hwnd, word, raw);
-    return raw;
+T &createRecord(HWND hwnd, LONG word = kRecordWord) {
+    T *record = new T;
+    if constexpr (requires { record->hwnd = hwnd; }) record->hwnd = hwnd;
+    WinSetWindowPtr(hwnd, word, record);
+    return *record;
 }
 template <typename T>
 void destroyRecord(HWND hwnd, LONG word = kRecordWord) {

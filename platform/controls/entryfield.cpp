@@ -250,11 +250,7 @@ bool key(EntryField &ef, const KeyStroke &k) {
 
 MRESULT queryParams(EntryField &ef, WNDPARAMS *p) {
     if (!p) return MRFROMLONG(FALSE);
-    if ((p->fsStatus & WPM_TEXT) && p->pszText && p->cchText > 0) {
-        size_t n = charFloor(ef.text, std::min<size_t>(ef.text.size(), p->cchText - 1));
-        std::memcpy(p->pszText, ef.text.data(), n);
-        p->pszText[n] = 0;
-    }
+    if (p->fsStatus & WPM_TEXT) copyToBuffer(ef.text, p->pszText, p->cchText);
     if (p->fsStatus & WPM_CCHTEXT) p->cchText = static_cast<ULONG>(ef.text.size());
     if (p->fsStatus & WPM_CBCTLDATA) p->cbCtlData = sizeof(ENTRYFDATA);
     if ((p->fsStatus & WPM_CTLDATA) && p->pCtlData) {
@@ -266,18 +262,16 @@ MRESULT queryParams(EntryField &ef, WNDPARAMS *p) {
 }
 
 MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-    auto ef = std::make_unique<EntryField>();
-    ef->hwnd = hwnd;
+    EntryField &ef = createRecord<EntryField>(hwnd);
     if (auto *data = static_cast<const ENTRYFDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(ENTRYFDATA)) {
-        ef->limit = data->cchEditLimit;
-        ef->anchor = data->ichMinSel;
-        ef->cursor = data->ichMaxSel;
+        ef.limit = data->cchEditLimit;
+        ef.anchor = data->ichMinSel;
+        ef.cursor = data->ichMaxSel;
     }
     auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    if (cs && cs->pszText) ef->text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef->limit, std::strlen(cs->pszText))));
-    ef->anchor = charFloor(ef->text, ef->anchor);
-    ef->cursor = charFloor(ef->text, ef->cursor);
-    attachRecord(hwnd, std::move(ef));
+    if (cs && cs->pszText) ef.text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef.limit, std::strlen(cs->pszText))));
+    ef.anchor = charFloor(ef.text, ef.anchor);
+    ef.cursor = charFloor(ef.text, ef.cursor);
     if (WinQueryWindowULong(hwnd, QWL_STYLE) & ES_AUTOSIZE) fitHeightToFont(hwnd);
     return MRFROMLONG(FALSE);
 }
@@ -288,6 +282,7 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     EntryField *ef = recordOf<EntryField>(hwnd);
     if (!ef) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (selectionMouse(*ef, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
         case WM_DESTROY: destroyRecord<EntryField>(hwnd); return nullptr;
         case WM_PAINT: paint(*ef); return nullptr;
@@ -314,10 +309,6 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_ENABLE:
         case WM_SIZE: redraw(*ef); return nullptr;
-        case WM_BUTTON1DOWN:
-        case WM_MOUSEMOVE:
-        case WM_BUTTON1UP:
-        case WM_BUTTON1DBLCLK: selectionMouse(*ef, msg, mp1, mp2); return MRFROMLONG(TRUE);
         case WM_CHAR:
             if (key(*ef, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;

@@ -374,7 +374,7 @@ namespace {
 // ---- Messages ----
 
 MRESULT create(HWND frame, MPARAM mp1) {
-    attachRecord(frame, std::make_unique<FrameRecord>(), kFrameRecordWord);
+    createRecord<FrameRecord>(frame, kFrameRecordWord);
     if (auto *data = static_cast<FRAMECDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(USHORT) + 4)
         createFrameControls(frame, data->flCreateFlags, data->hmodResources, data->idResources);
     return MRFROMLONG(FALSE);

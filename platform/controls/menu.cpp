@@ -404,7 +404,7 @@ MRESULT EXPENTRY menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (inMenuMode() && menuModeInput(hwnd, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
         case WM_CREATE:
-            attachRecord(hwnd, std::make_unique<MenuRecord>());
+            createRecord<MenuRecord>(hwnd);
             return MRFROMLONG(FALSE);
         case WM_DESTROY:
             if (rec)

@@ -511,31 +511,25 @@ ULONG formatLength(const Mle &m, IPT start, IPT length) {
     return n;
 }
 
-MRESULT create(HWND hwnd) {
-    auto m = std::make_unique<Mle>();
-    m->hwnd = hwnd;
+MRESULT create(HWND hwnd, MPARAM, MPARAM) {
+    Mle &m = createRecord<Mle>(hwnd);
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     if (style & MLS_VSCROLL)
-        m->vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId, nullptr, nullptr);
+        m.vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId, nullptr, nullptr);
     if (style & MLS_HSCROLL)
-        m->hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ, 0, 0, 0, 0, hwnd, HWND_TOP, kHScrollId, nullptr, nullptr);
-    Mle *state = attachRecord(hwnd, std::move(m));
+        m.hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ, 0, 0, 0, 0, hwnd, HWND_TOP, kHScrollId, nullptr, nullptr);
     std::string initial = windowText(hwnd);
-    if (!initial.empty()) state->text.insert(0, toInside(initial, MLFIE_CFTEXT));
-    layoutScrollBars(*state);
-    relayout(*state);
-    updateScrollBars(*state);
+    if (!initial.empty()) m.text.insert(0, toInside(initial, MLFIE_CFTEXT));
+    layoutScrollBars(m);
+    relayout(m);
+    updateScrollBars(m);
     return MRFROMLONG(FALSE);
 }
 
 MRESULT queryParams(Mle &m, WNDPARAMS *p) {
     if (!p) return MRFROMLONG(FALSE);
     std::string t = toFormat(m.text.substr(0, m.text.size()), MLFIE_CFTEXT);
-    if ((p->fsStatus & WPM_TEXT) && p->pszText && p->cchText > 0) {
-        size_t n = charFloor(t, std::min<size_t>(t.size(), p->cchText - 1));
-        std::memcpy(p->pszText, t.data(), n);
-        p->pszText[n] = 0;
-    }
+    if (p->fsStatus & WPM_TEXT) copyToBuffer(t, p->pszText, p->cchText);
     if (p->fsStatus & WPM_CCHTEXT) p->cchText = static_cast<ULONG>(t.size());
     return MRFROMLONG(TRUE);
 }
@@ -674,9 +668,10 @@ MRESULT setFirstChar(Mle &m, ULONG pos) {
 }  // namespace
 
 MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     Mle *m = recordOf<Mle>(hwnd);
     if (!m) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (selectionMouse(*m, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
         case WM_DESTROY: destroyRecord<Mle>(hwnd); return nullptr;
         case WM_PAINT: paint(*m); return nullptr;
@@ -691,10 +686,6 @@ MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_QUERYWINDOWPARAMS: return queryParams(*m, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));
         case WM_SETWINDOWPARAMS: return setWindowParams(*m, static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1)));
         case WM_SETFOCUS: focusChanged(*m, SHORT1FROMMP(mp2) != 0); return nullptr;
-        case WM_BUTTON1DOWN:
-        case WM_MOUSEMOVE:
-        case WM_BUTTON1UP:
-        case WM_BUTTON1DBLCLK: selectionMouse(*m, msg, mp1, mp2); return MRFROMLONG(TRUE);
         case WM_CHAR:
             if (key(*m, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;

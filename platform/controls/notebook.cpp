@@ -270,15 +270,15 @@ MRESULT unknownPage(ULONG msg) {
     }
 }
 
+MRESULT create(HWND hwnd, MPARAM, MPARAM) {
+    createRecord<Notebook>(hwnd);
+    return MRFROMLONG(FALSE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY notebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        auto nb = std::make_unique<Notebook>();
-        nb->hwnd = hwnd;
-        attachRecord(hwnd, std::move(nb));
-        return MRFROMLONG(FALSE);
-    }
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     Notebook *nb = recordOf<Notebook>(hwnd);
     if (!nb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {

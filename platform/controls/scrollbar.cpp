@@ -184,22 +184,22 @@ void setRange(ScrollBar &sb, SHORT pos, SHORT first, SHORT last) {
     WinInvalidateRect(sb.hwnd, nullptr, FALSE);
 }
 
+MRESULT create(HWND hwnd, MPARAM mp1, MPARAM) {
+    ScrollBar &sb = createRecord<ScrollBar>(hwnd);
+    if (auto *d = static_cast<const SBCDATA *>(PVOIDFROMMP(mp1)); d && d->cb >= sizeof(SBCDATA)) {
+        sb.first = std::min(d->posFirst, d->posLast);
+        sb.last = std::max(d->posFirst, d->posLast);
+        sb.pos = std::clamp(d->posThumb, sb.first, sb.last);
+        sb.visible = d->cVisible;
+        sb.total = d->cTotal;
+    }
+    return MRFROMLONG(FALSE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY scrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        auto sb = std::make_unique<ScrollBar>();
-        sb->hwnd = hwnd;
-        if (auto *d = static_cast<const SBCDATA *>(PVOIDFROMMP(mp1)); d && d->cb >= sizeof(SBCDATA)) {
-            sb->first = std::min(d->posFirst, d->posLast);
-            sb->last = std::max(d->posFirst, d->posLast);
-            sb->pos = std::clamp(d->posThumb, sb->first, sb->last);
-            sb->visible = d->cVisible;
-            sb->total = d->cTotal;
-        }
-        attachRecord(hwnd, std::move(sb));
-        return MRFROMLONG(FALSE);
-    }
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     ScrollBar *sb = recordOf<ScrollBar>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {

@@ -5,10 +5,10 @@
 // SPBN_ ones for the owner.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <optional>
 
 #include "controls/auto_repeat.h"
+#include "controls/child_field.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "controls/control_window.h"
@@ -191,27 +191,27 @@ MRESULT EXPENTRY fieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return sb->fieldProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT create(HWND hwnd, MPARAM mp2) {
-    auto *cs = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    auto sb = std::make_unique<SpinButton>();
-    sb->hwnd = hwnd;
-    const ULONG style = cs->flStyle;
+// The field's style follows the spin button's.
+ULONG fieldStyleFor(ULONG style) {
     ULONG fieldStyle = WS_VISIBLE | ES_AUTOSCROLL;
     if (style & SPBS_READONLY) fieldStyle |= ES_READONLY;
     if ((style & SPBS_JUSTCENTER) == SPBS_JUSTCENTER) fieldStyle |= ES_CENTER;
     else if (style & SPBS_JUSTRIGHT) fieldStyle |= ES_RIGHT;
     if (style & WS_DISABLED) fieldStyle |= WS_DISABLED;
-    SpinButton *raw = attachRecord(hwnd, std::move(sb));
-    raw->field = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", fieldStyle, 0, 0, 0, 0, hwnd, HWND_TOP, kFieldId, nullptr,
-                                 nullptr);
-    if (!raw->field) {
+    return fieldStyle;
+}
+
+MRESULT create(HWND hwnd, MPARAM, MPARAM mp2) {
+    const ULONG style = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2))->flStyle;
+    SpinButton &sb = createRecord<SpinButton>(hwnd);
+    sb.field = createChildField(hwnd, kFieldId, fieldStyleFor(style), fieldProc, sb.fieldProc);
+    if (!sb.field) {
         destroyRecord<SpinButton>(hwnd);
         return MRFROMLONG(TRUE);
     }
-    WinSendMsg(raw->field, EM_SETTEXTLIMIT, MPFROMSHORT(raw->textLimit), nullptr);
-    raw->fieldProc = WinSubclassWindow(raw->field, fieldProc);
-    layoutField(*raw);
-    show(*raw);
+    WinSendMsg(sb.field, EM_SETTEXTLIMIT, MPFROMSHORT(sb.textLimit), nullptr);
+    layoutField(sb);
+    show(sb);
     return MRFROMLONG(FALSE);
 }
 
@@ -226,10 +226,7 @@ MRESULT queryValue(SpinButton &sb, MPARAM mp1, MPARAM mp2) {
         if (bufSize == 0) {
             *static_cast<LONG *>(out) = v;
         } else {
-            std::string shown = typed ? format(sb, v) : text;
-            const size_t n = charFloor(shown, std::min<size_t>(shown.size(), bufSize - 1u));
-            std::memcpy(out, shown.data(), n);
-            static_cast<char *>(out)[n] = '\0';
+            copyToBuffer(typed ? format(sb, v) : text, static_cast<char *>(out), bufSize);
         }
     }
     return MRFROMLONG(typed.has_value());
@@ -291,21 +288,17 @@ void fieldNotice(SpinButton &sb, USHORT code) {
 }  // namespace
 
 MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd, mp2);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
     SpinButton *sb = recordOf<SpinButton>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (std::optional<MRESULT> r = childFieldMessage(sb->field, msg, mp1, mp2)) return *r;
     switch (msg) {
         case WM_DESTROY:
-            WinSubclassWindow(sb->field, sb->fieldProc);
-            sb->fieldProc = nullptr;
+            releaseChildField(sb->field, sb->fieldProc);
             destroyRecord<SpinButton>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*sb); return nullptr;
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_SIZE: layoutField(*sb); return nullptr;
-        case WM_SETFOCUS:
-            if (SHORT1FROMMP(mp2)) WinSetFocus(HWND_DESKTOP, sb->field);
-            return nullptr;
         case WM_ENABLE:
             WinEnableWindow(sb->field, SHORT1FROMMP(mp1));
             WinInvalidateRect(hwnd, nullptr, TRUE);
@@ -313,8 +306,6 @@ MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_PRESPARAMCHANGED:
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return nullptr;
-        case WM_QUERYWINDOWPARAMS:
-        case WM_SETWINDOWPARAMS: return WinSendMsg(sb->field, msg, mp1, mp2);
         case WM_CONTROL:
             if (SHORT1FROMMP(mp1) == kFieldId) fieldNotice(*sb, SHORT2FROMMP(mp1));
             return nullptr;

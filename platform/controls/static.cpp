@@ -174,9 +174,9 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     StaticRecord *rec = recordFor(hwnd);
     switch (msg) {
         case WM_CREATE: {
-            StaticRecord *made = attachRecord(hwnd, std::make_unique<StaticRecord>());
+            StaticRecord &made = createRecord<StaticRecord>(hwnd);
             auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
-            loadHandle(hwnd, *made, cs && cs->pszText ? cs->pszText : "");
+            loadHandle(hwnd, made, cs && cs->pszText ? cs->pszText : "");
             SWP s;
             WinQueryWindowPos(hwnd, &s);
             if (type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON) {
@@ -185,7 +185,7 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                                     WinQuerySysValue(HWND_DESKTOP, SV_CYICON), SWP_SIZE);
             } else if (type(hwnd) == SS_BITMAP &&
                        ((s.cx == 0 && s.cy == 0) || (WinQueryWindowULong(hwnd, QWL_STYLE) & SS_AUTOSIZE))) {
-                fitBitmap(hwnd, *made);
+                fitBitmap(hwnd, made);
             }
             return MRFROMLONG(FALSE);
         }

@@ -46,28 +46,28 @@ bool clipboardKey(EditableText &t, const KeyStroke &k) {
     return false;
 }
 
-void selectionMouse(EditableText &t, ULONG msg, MPARAM mp1, MPARAM mp2) {
+bool selectionMouse(EditableText &t, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_BUTTON1DOWN: {
-            if (!WinIsWindowEnabled(t.hwnd)) return;
+            if (!WinIsWindowEnabled(t.hwnd)) return true;
             if (!t.focused) WinSetFocus(HWND_DESKTOP, t.hwnd);
             const size_t at = t.offsetAt(mouseX(mp1), mouseY(mp1));
             t.select((mouseKeys(mp2) & KC_SHIFT) ? t.anchor : at, at);
             t.dragging = true;
             WinSetCapture(HWND_DESKTOP, t.hwnd);
-            return;
+            return true;
         }
         case WM_MOUSEMOVE:
             if (t.dragging) t.select(t.anchor, t.offsetAt(mouseX(mp1), mouseY(mp1)));
             WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-            return;
-        case WM_BUTTON1UP: endSelectionDrag(t); return;
+            return true;
+        case WM_BUTTON1UP: endSelectionDrag(t); return true;
         case WM_BUTTON1DBLCLK: {
             const auto [first, last] = t.wordAround(t.offsetAt(mouseX(mp1), mouseY(mp1)));
             t.select(first, last);
-            return;
+            return true;
         }
-        default: return;
+        default: return false;
     }
 }
 

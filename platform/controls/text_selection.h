@@ -58,9 +58,9 @@ void pasteClipboard(EditableText &t);
 // Shift+Delete, Ctrl+Insert and Shift+Insert; true when `k` was one of them.
 bool clipboardKey(EditableText &t, const KeyStroke &k);
 
-// WM_BUTTON1DOWN, WM_MOUSEMOVE, WM_BUTTON1UP or WM_BUTTON1DBLCLK on the
-// control; each of them is answered TRUE.
-void selectionMouse(EditableText &t, ULONG msg, MPARAM mp1, MPARAM mp2);
+// WM_BUTTON1DOWN, WM_MOUSEMOVE, WM_BUTTON1UP and WM_BUTTON1DBLCLK on the
+// control; true when `msg` was one of them (the control answers TRUE).
+bool selectionMouse(EditableText &t, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Ends a drag when the focus goes elsewhere.
 void endSelectionDrag(EditableText &t);
 

@@ -43,7 +43,7 @@ void setHilite(HWND hwnd, bool on) {
 MRESULT EXPENTRY titleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CREATE: {
-            attachRecord(hwnd, std::make_unique<TitleBarRecord>());
+            createRecord<TitleBarRecord>(hwnd);
             ULONG found = 0;
             char font[64];
             if (!WinQueryPresParam(hwnd, PP_FONTNAMESIZE, 0, &found, sizeof font, font, QPF_NOINHERIT))

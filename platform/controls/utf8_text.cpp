@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace os2::controls {
 
@@ -43,6 +44,14 @@ size_t prevWord(std::string_view s, size_t pos) {
     while (pos > 0 && !isWordByte(s[pos - 1])) --pos;
     while (pos > 0 && isWordByte(s[pos - 1])) --pos;
     return pos;
+}
+
+size_t copyToBuffer(std::string_view s, char *buffer, size_t size) {
+    if (!buffer || size == 0) return 0;
+    const size_t n = charFloor(s, std::min(s.size(), size - 1));
+    std::memcpy(buffer, s.data(), n);
+    buffer[n] = '\0';
+    return n;
 }
 
 std::pair<size_t, size_t> wordAt(std::string_view s, size_t pos) {

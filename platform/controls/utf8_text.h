@@ -18,4 +18,9 @@ size_t prevWord(std::string_view s, size_t pos);
 // The word around `pos` (for double clicks): [first, last).
 std::pair<size_t, size_t> wordAt(std::string_view s, size_t pos);
 
+// Copies `s` into a caller's buffer of `size` bytes (none: nothing is
+// written), NUL-terminated and cut at a character boundary, so a short
+// buffer holds no half character; answers the bytes copied, the NUL left out.
+size_t copyToBuffer(std::string_view s, char *buffer, size_t size);
+
 }  // namespace os2::controls
