@@ -5,7 +5,8 @@ namespace os2::controls {
 namespace {
 
 void arm(HWND hwnd, ULONG timer, LONG delayValue) {
-    WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, timer, static_cast<ULONG>(WinQuerySysValue(HWND_DESKTOP, delayValue)));
+    const LONG ms = WinQuerySysValue(HWND_DESKTOP, delayValue);
+    WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, timer, static_cast<ULONG>(ms));
 }
 
 }  // namespace

@@ -51,12 +51,8 @@ void loadBitmapFace(HWND hwnd, ButtonRecord &rec) {
 
 // The size of the text in the window's font, the mnemonic marker left out.
 SIZEL textSize(HWND hwnd) {
-    std::string text = windowText(hwnd);
-    HPS hps = WinGetPS(hwnd);
-    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
-    WinDrawText(hps, -1, text.data(), &extent, 0, 0, DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
-    WinReleasePS(hps);
-    return SIZEL{extent.xRight - extent.xLeft, extent.yTop - extent.yBottom};
+    MeasurePS m(hwnd);
+    return drawnTextSize(m.hps(), windowText(hwnd));
 }
 
 // The window size that fits the button's content and frame.

@@ -1,6 +1,7 @@
 #include "controls/control_paint.h"
 
 #include <algorithm>
+#include <string>
 
 namespace os2::controls {
 
@@ -148,6 +149,14 @@ LONG textWidth(HPS hps, std::string_view text) {
     if (!GpiQueryTextBox(hps, static_cast<LONG>(text.size()), const_cast<PCH>(text.data()), TXTBOX_COUNT, box))
         return 0;
     return box[TXTBOX_CONCAT].x;
+}
+
+SIZEL drawnTextSize(HPS hps, std::string_view text) {
+    std::string copy(text);
+    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+    WinDrawText(hps, static_cast<LONG>(copy.size()), copy.data(), &extent, 0, 0,
+                DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
+    return SIZEL{extent.xRight - extent.xLeft, extent.yTop - extent.yBottom};
 }
 
 void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG color) {

@@ -88,6 +88,9 @@ private:
 // x of each byte's left edge relative to the string start, plus the end.
 std::vector<LONG> bytePositions(HPS hps, std::string_view text);
 LONG textWidth(HPS hps, std::string_view text);
+// The size of a label as WinDrawText draws it with DT_MNEMONIC, the
+// mnemonic marker left out.
+SIZEL drawnTextSize(HPS hps, std::string_view text);
 void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG color);
 
 }  // namespace os2::controls

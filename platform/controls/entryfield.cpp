@@ -156,7 +156,9 @@ std::optional<std::string> EntryField::selectionForClipboard() {
 }
 
 // One line only: the field has no line breaks.
-std::string EntryField::fromClipboard(std::string_view clip) { return std::string(clip.substr(0, clip.find_first_of("\r\n"))); }
+std::string EntryField::fromClipboard(std::string_view clip) {
+    return std::string(clip.substr(0, clip.find_first_of("\r\n")));
+}
 
 void EntryField::replaceSelection(std::string_view insert, SelectionEdit) { replaceSelectedText(*this, insert); }
 

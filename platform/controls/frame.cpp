@@ -381,7 +381,8 @@ MRESULT create(HWND frame, MPARAM mp1) {
 }
 
 LONG frameControlCount(HWND frame) {
-    static const ULONG kIds[] = {FID_SYSMENU, FID_TITLEBAR, FID_MINMAX, FID_MENU, FID_VERTSCROLL, FID_HORZSCROLL, FID_CLIENT};
+    static const ULONG kIds[] = {FID_SYSMENU,    FID_TITLEBAR,   FID_MINMAX, FID_MENU,
+                                 FID_VERTSCROLL, FID_HORZSCROLL, FID_CLIENT};
     LONG n = 0;
     for (ULONG id : kIds)
         if (WinWindowFromID(frame, id)) ++n;
@@ -438,7 +439,8 @@ MRESULT buttonDown(HWND frame, MPARAM mp1, MPARAM mp2) {
 
 // A double click on an icon restores it.
 MRESULT doubleClick(HWND frame, MPARAM mp1, MPARAM mp2) {
-    if (!(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED)) return WinDefWindowProc(frame, WM_BUTTON1DBLCLK, mp1, mp2);
+    if (!(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED))
+        return WinDefWindowProc(frame, WM_BUTTON1DBLCLK, mp1, mp2);
     WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
     return MRFROMLONG(TRUE);
 }
@@ -492,7 +494,8 @@ MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_DESTROY: destroyRecord<FrameRecord>(hwnd, kFrameRecordWord); return nullptr;
         case WM_QUERYFRAMECTLCOUNT: return MRFROMLONG(frameControlCount(hwnd));
         case WM_FORMATFRAME:
-            return MRFROMLONG(formatControls(hwnd, static_cast<PSWP>(PVOIDFROMMP(mp1)), static_cast<PRECTL>(PVOIDFROMMP(mp2))));
+            return MRFROMLONG(
+                formatControls(hwnd, static_cast<PSWP>(PVOIDFROMMP(mp1)), static_cast<PRECTL>(PVOIDFROMMP(mp2))));
         case WM_CALCFRAMERECT: {
             auto *r = static_cast<PRECTL>(PVOIDFROMMP(mp1));
             if (!r) return MRFROMLONG(FALSE);

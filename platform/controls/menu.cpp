@@ -77,15 +77,6 @@ std::pair<std::string, std::string> splitKeyText(const std::string &text) {
     return {text.substr(0, tab), text.substr(tab + 1)};
 }
 
-// Width of a label as WinDrawText shows it, the mnemonic marker left out.
-LONG drawnWidth(HPS hps, const std::string &s) {
-    if (s.empty()) return 0;
-    RECTL r{0, 0, 32767, 100};
-    std::string copy = s;
-    WinDrawText(hps, -1, copy.data(), &r, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT);
-    return r.xRight - r.xLeft;
-}
-
 LONG lineHeight(HPS hps) {
     FONTMETRICS fm{};
     GpiQueryFontMetrics(hps, sizeof fm, &fm);
@@ -134,7 +125,7 @@ std::vector<RECTL> actionBarLayout(HWND menu, HPS hps, const MenuRecord &rec) {
     WinQueryWindowRect(menu, &all);
     LONG x = 4;
     for (const MenuEntry &e : rec.entries) {
-        LONG w = drawnWidth(hps, splitKeyText(e.text).first) + 16;
+        LONG w = drawnTextSize(hps, splitKeyText(e.text).first).cx + 16;
         out.push_back(RECTL{x, 0, x + w, all.yTop});
         x += w;
     }
@@ -318,8 +309,8 @@ std::vector<RECTL> popupLayout(HWND menu, SIZEL *total) {
     LONG labelWidth = 0, keyWidth = 0, height = 0;
     for (const MenuEntry &e : rec->entries) {
         auto [label, key] = splitKeyText(e.text);
-        labelWidth = std::max(labelWidth, drawnWidth(hps, label));
-        keyWidth = std::max(keyWidth, drawnWidth(hps, key));
+        labelWidth = std::max(labelWidth, drawnTextSize(hps, label).cx);
+        keyWidth = std::max(keyWidth, drawnTextSize(hps, key).cx);
         height += (e.item.afStyle & MIS_SEPARATOR) ? 8 : row;
     }
     WinReleasePS(hps);

@@ -269,12 +269,16 @@ bool undo(Mle &m) {
 
 void Mle::select(size_t a, size_t c) { setSelection(*this, a, c); }
 
-std::optional<std::string> Mle::selectionForClipboard() { return toFormat(text.substr(selMin(), selMax() - selMin()), MLFIE_CFTEXT); }
+std::optional<std::string> Mle::selectionForClipboard() {
+    return toFormat(text.substr(selMin(), selMax() - selMin()), MLFIE_CFTEXT);
+}
 
 std::string Mle::fromClipboard(std::string_view clip) { return toInside(clip, MLFIE_CFTEXT); }
 
 void Mle::replaceSelection(std::string_view insert, SelectionEdit edit) {
-    const USHORT operation = edit == SelectionEdit::Cut ? MLM_CUT : edit == SelectionEdit::Clear ? MLM_CLEAR : MLM_PASTE;
+    const USHORT operation = edit == SelectionEdit::Cut     ? MLM_CUT
+                             : edit == SelectionEdit::Clear ? MLM_CLEAR
+                                                            : MLM_PASTE;
     replaceSelectedText(*this, std::string(insert), operation);
 }
 

@@ -26,7 +26,8 @@ void cutSelection(EditableText &t) {
 
 void pasteClipboard(EditableText &t) {
     if (t.readOnly()) return;
-    if (std::optional<std::string> text = clipboard::text()) t.replaceSelection(t.fromClipboard(*text), SelectionEdit::Paste);
+    if (std::optional<std::string> text = clipboard::text())
+        t.replaceSelection(t.fromClipboard(*text), SelectionEdit::Paste);
 }
 
 bool clipboardKey(EditableText &t, const KeyStroke &k) {
