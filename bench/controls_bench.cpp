@@ -8,7 +8,6 @@
 #include <strings.h>
 #include <vector>
 
-#include "controls/control_classes.h"
 #include "controls/list_items.h"
 #include "os2.h"
 #include "os2test.h"
@@ -22,7 +21,6 @@ struct Desktop {
         PmtStartHeadless(800, 600);
         hab = WinInitialize(0);
         hmq = WinCreateMsgQueue(hab, 0);
-        os2::controls::registerControlClasses();
     }
 };
 

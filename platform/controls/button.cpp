@@ -3,8 +3,9 @@
 // and BM_CLICK; BS_AUTOSIZE buttons take their content's size.
 #include <algorithm>
 
-#include "controls/builtin_classes.h"
-#include "controls/look.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/mnemonic.h"
 #include "controls/resource_text.h"
 
@@ -29,7 +30,7 @@ constexpr LONG kTextFrameX = 6, kTextFrameY = 4;
 // Check boxes and radio buttons: the box, the gap to the text.
 constexpr LONG kBoxSide = 12, kBoxGap = 4;
 
-ButtonRecord *recordFor(HWND hwnd) { return recordOf<ButtonRecord>(hwnd, kRecordWord); }
+ButtonRecord *recordFor(HWND hwnd) { return recordOf<ButtonRecord>(hwnd); }
 
 ULONG kind(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & BS_PRIMARYSTYLES; }
 bool isPush(HWND hwnd) { return kind(hwnd) == BS_PUSHBUTTON; }
@@ -50,12 +51,8 @@ void loadBitmapFace(HWND hwnd, ButtonRecord &rec) {
 
 // The size of the text in the window's font, the mnemonic marker left out.
 SIZEL textSize(HWND hwnd) {
-    std::string text = windowText(hwnd);
-    HPS hps = WinGetPS(hwnd);
-    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
-    WinDrawText(hps, -1, text.data(), &extent, 0, 0, DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
-    WinReleasePS(hps);
-    return SIZEL{extent.xRight - extent.xLeft, extent.yTop - extent.yBottom};
+    MeasurePS m(hwnd);
+    return drawnTextSize(m.hps(), windowText(hwnd));
 }
 
 // The window size that fits the button's content and frame.
@@ -227,16 +224,14 @@ MRESULT EXPENTRY buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     ButtonRecord *rec = recordFor(hwnd);
     switch (msg) {
         case WM_CREATE: {
-            auto *made = new ButtonRecord;
-            WinSetWindowPtr(hwnd, kRecordWord, made);
-            loadBitmapFace(hwnd, *made);
-            if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, *made);
+            ButtonRecord &made = createRecord<ButtonRecord>(hwnd);
+            loadBitmapFace(hwnd, made);
+            if (WinQueryWindowULong(hwnd, QWL_STYLE) & BS_AUTOSIZE) autosize(hwnd, made);
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:
             if (rec && rec->bitmap) GpiDeleteBitmap(rec->bitmap);
-            delete rec;
-            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            destroyRecord<ButtonRecord>(hwnd);
             return nullptr;
         case WM_PAINT: paint(hwnd); return nullptr;
         case WM_BUTTON1DOWN:

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/compound_controls.h"
+#include "controls/child_field.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 
 namespace os2::controls {
 
@@ -97,7 +99,7 @@ void listPicked(ComboBox &cb) {
         std::string text(static_cast<size_t>(std::max<SHORT>(0, len)) + 1, '\0');
         WinSendMsg(cb.list, LM_QUERYITEMTEXT, MPFROM2SHORT(sel, text.size()), MPFROMP(text.data()));
         text.resize(std::strlen(text.c_str()));
-        if (windowTextOf(cb.entry) != text) WinSetWindowText(cb.entry, text.c_str());
+        if (windowText(cb.entry) != text) WinSetWindowText(cb.entry, text.c_str());
     }
     notifyOwner(cb.hwnd, CBN_LBSELECT);
     if (cb.listShown && !cb.keyboardPick) {
@@ -138,7 +140,7 @@ void childNotice(ComboBox &cb, USHORT id, USHORT code) {
 }
 
 MRESULT EXPENTRY entrySubclass(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    ComboBox *cb = stateOf<ComboBox>(WinQueryWindow(hwnd, QW_PARENT));
+    ComboBox *cb = recordOf<ComboBox>(WinQueryWindow(hwnd, QW_PARENT));
     if (!cb || !cb->entryProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg == WM_BUTTON1DOWN && cb->kind == Kind::DropDownList && WinIsWindowEnabled(hwnd)) {
         WinSetFocus(HWND_DESKTOP, hwnd);
@@ -183,20 +185,17 @@ MRESULT EXPENTRY entrySubclass(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return cb->entryProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT create(HWND hwnd, MPARAM mp2) {
+MRESULT create(HWND hwnd, MPARAM, MPARAM mp2) {
     auto *cs = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    auto state = std::make_unique<ComboBox>();
-    state->hwnd = hwnd;
+    ComboBox &cb = createRecord<ComboBox>(hwnd);
     const ULONG style = cs->flStyle;
-    state->kind = (style & CBS_DROPDOWNLIST) ? Kind::DropDownList
-                  : (style & CBS_DROPDOWN)   ? Kind::DropDown
-                                             : Kind::Simple;
-    ComboBox &cb = *attachState(hwnd, std::move(state));
+    cb.kind = (style & CBS_DROPDOWNLIST) ? Kind::DropDownList
+              : (style & CBS_DROPDOWN)   ? Kind::DropDown
+                                         : Kind::Simple;
     const ULONG disabled = style & WS_DISABLED;
     ULONG entryStyle = WS_VISIBLE | ES_MARGIN | ES_AUTOSCROLL | disabled;
     if (cb.kind == Kind::DropDownList) entryStyle |= ES_READONLY;
-    cb.entry = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", entryStyle, 0, 0, 0, 0, hwnd, HWND_TOP, kEntryId, nullptr,
-                               nullptr);
+    cb.entry = createChildField(hwnd, kEntryId, entryStyle, entrySubclass, cb.entryProc);
     if (cb.dropDown()) {
         // The window keeps only the field's height, its top edge where it was;
         // the rest of the template height is the dropped list's.
@@ -212,11 +211,10 @@ MRESULT create(HWND hwnd, MPARAM mp2) {
     if (!cb.entry || !cb.list) {
         if (cb.entry) WinDestroyWindow(cb.entry);
         if (cb.list) WinDestroyWindow(cb.list);
-        destroyState<ComboBox>(hwnd);
+        destroyRecord<ComboBox>(hwnd);
         return MRFROMLONG(TRUE);
     }
     if (cs->pszText && *cs->pszText) WinSetWindowText(cb.entry, cs->pszText);
-    cb.entryProc = WinSubclassWindow(cb.entry, entrySubclass);
     layout(cb);
     return MRFROMLONG(FALSE);
 }
@@ -231,7 +229,7 @@ void paint(ComboBox &cb) {
     RECTL b = buttonRect(cb);
     const bool enabled = WinIsWindowEnabled(cb.hwnd);
     fillRect(hps, b, WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0));
-    drawEdge(hps, b, !cb.hilite, 2);
+    drawBevel(hps, b, cb.hilite ? Bevel::Sunken : Bevel::Raised, 2);
     const LONG ink = enabled ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_MENUTEXT, 0)
                              : paletteOf(cb.hwnd, SYSCLR_DIALOGBACKGROUND).disabledFore;
     // Warp 4's drop-down mark: a down arrow over a short bar.
@@ -243,24 +241,20 @@ void paint(ComboBox &cb) {
 }  // namespace
 
 MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd, mp2);
-    ComboBox *cb = stateOf<ComboBox>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    ComboBox *cb = recordOf<ComboBox>(hwnd);
     if (!cb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg >= EM_QUERYCHANGED && msg <= EM_SETINSERTMODE) return WinSendMsg(cb->entry, msg, mp1, mp2);
     if (msg >= LM_QUERYITEMCOUNT && msg <= LM_DELETEALL) return WinSendMsg(cb->list, msg, mp1, mp2);
+    if (std::optional<MRESULT> r = childFieldMessage(cb->entry, msg, mp1, mp2)) return *r;
     switch (msg) {
         case WM_DESTROY:
-            WinSubclassWindow(cb->entry, cb->entryProc);
-            cb->entryProc = nullptr;
+            releaseChildField(cb->entry, cb->entryProc);
             if (cb->dropDown()) WinDestroyWindow(cb->list);
-            destroyState<ComboBox>(hwnd);
+            destroyRecord<ComboBox>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*cb); return nullptr;
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_SIZE: layout(*cb); return nullptr;
-        case WM_SETFOCUS:
-            if (SHORT1FROMMP(mp2)) WinSetFocus(HWND_DESKTOP, cb->entry);
-            return nullptr;
         case WM_ENABLE:
             WinEnableWindow(cb->entry, SHORT1FROMMP(mp1));
             WinEnableWindow(cb->list, SHORT1FROMMP(mp1));
@@ -271,8 +265,6 @@ MRESULT EXPENTRY comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             layout(*cb);
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return nullptr;
-        case WM_QUERYWINDOWPARAMS:
-        case WM_SETWINDOWPARAMS: return WinSendMsg(cb->entry, msg, mp1, mp2);
         case WM_CONTROL: childNotice(*cb, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return nullptr;
         case WM_BUTTON1DOWN:
             if (WinIsWindowEnabled(hwnd) && contains(buttonRect(*cb), mouseX(mp1), mouseY(mp1))) {

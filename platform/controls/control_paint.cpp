@@ -1,15 +1,9 @@
 #include "controls/control_paint.h"
 
 #include <algorithm>
-#include <cctype>
+#include <string>
 
 namespace os2::controls {
-
-MRESULT notifyOwner(HWND hwnd, USHORT code, MPARAM mp2) {
-    HWND owner = WinQueryWindow(hwnd, QW_OWNER);
-    if (!owner) return nullptr;
-    return WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WinQueryWindowUShort(hwnd, QWS_ID), code), mp2);
-}
 
 LONG presColor(HWND hwnd, ULONG ppRgb, ULONG ppIndex, LONG sysColor) {
     LONG rgb = 0;
@@ -33,22 +27,22 @@ void useRgb(HPS hps) { GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
 PaintScope::PaintScope(HWND hwnd) : hps_(WinBeginPaint(hwnd, 0, &update_)) { useRgb(hps_); }
 PaintScope::~PaintScope() { WinEndPaint(hps_); }
 
-void fillRect(HPS hps, const RECTL &r, LONG rgb) {
+void fillRect(HPS hps, const RECTL &r, LONG color) {
     if (r.xRight <= r.xLeft || r.yTop <= r.yBottom) return;
     RECTL copy = r;
-    WinFillRect(hps, &copy, rgb);
+    WinFillRect(hps, &copy, color);
 }
 
-RECTL shrink(const RECTL &r, LONG by) { return RECTL{r.xLeft + by, r.yBottom + by, r.xRight - by, r.yTop - by}; }
+RECTL inset(const RECTL &r, LONG dx, LONG dy) { return RECTL{r.xLeft + dx, r.yBottom + dy, r.xRight - dx, r.yTop - dy}; }
 
 bool contains(const RECTL &r, LONG x, LONG y) { return x >= r.xLeft && x < r.xRight && y >= r.yBottom && y < r.yTop; }
 
-void drawEdge(HPS hps, const RECTL &r, bool raised, LONG width) {
-    const LONG light = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONLIGHT, 0);
-    const LONG dark = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONDARK, 0);
-    const LONG topLeft = raised ? light : dark, bottomRight = raised ? dark : light;
+void drawBevel(HPS hps, const RECTL &r, Bevel bevel, LONG width) {
+    const LONG topLeft = bevel == Bevel::Raised ? SYSCLR_BUTTONLIGHT : SYSCLR_BUTTONDARK;
+    const LONG bottomRight = bevel == Bevel::Raised ? SYSCLR_BUTTONDARK : SYSCLR_BUTTONLIGHT;
     for (LONG i = 0; i < width; ++i) {
-        RECTL e = shrink(r, i);
+        const RECTL e = inset(r, i, i);
+        if (e.xRight <= e.xLeft || e.yTop <= e.yBottom) return;
         fillRect(hps, {e.xLeft, e.yTop - 1, e.xRight, e.yTop}, topLeft);
         fillRect(hps, {e.xLeft, e.yBottom, e.xLeft + 1, e.yTop}, topLeft);
         fillRect(hps, {e.xLeft + 1, e.yBottom, e.xRight, e.yBottom + 1}, bottomRight);
@@ -56,36 +50,80 @@ void drawEdge(HPS hps, const RECTL &r, bool raised, LONG width) {
     }
 }
 
-void drawFrame(HPS hps, const RECTL &r, LONG rgb) {
-    fillRect(hps, {r.xLeft, r.yTop - 1, r.xRight, r.yTop}, rgb);
-    fillRect(hps, {r.xLeft, r.yBottom, r.xRight, r.yBottom + 1}, rgb);
-    fillRect(hps, {r.xLeft, r.yBottom, r.xLeft + 1, r.yTop}, rgb);
-    fillRect(hps, {r.xRight - 1, r.yBottom, r.xRight, r.yTop}, rgb);
-}
-
-void drawFocusRect(HPS hps, const RECTL &r, LONG rgb) {
+void drawFocusRect(HPS hps, const RECTL &r, LONG color) {
     for (LONG x = r.xLeft; x < r.xRight; x += 2) {
-        fillRect(hps, {x, r.yBottom, x + 1, r.yBottom + 1}, rgb);
-        fillRect(hps, {x, r.yTop - 1, x + 1, r.yTop}, rgb);
+        fillRect(hps, {x, r.yBottom, x + 1, r.yBottom + 1}, color);
+        fillRect(hps, {x, r.yTop - 1, x + 1, r.yTop}, color);
     }
     for (LONG y = r.yBottom; y < r.yTop; y += 2) {
-        fillRect(hps, {r.xLeft, y, r.xLeft + 1, y + 1}, rgb);
-        fillRect(hps, {r.xRight - 1, y, r.xRight, y + 1}, rgb);
+        fillRect(hps, {r.xLeft, y, r.xLeft + 1, y + 1}, color);
+        fillRect(hps, {r.xRight - 1, y, r.xRight, y + 1}, color);
     }
 }
 
-void drawArrow(HPS hps, const RECTL &r, Arrow dir, LONG rgb) {
+void drawArrow(HPS hps, const RECTL &r, Arrow dir, LONG color) {
     const LONG w = r.xRight - r.xLeft, h = r.yTop - r.yBottom;
     const LONG size = std::max<LONG>(2, std::min(w, h) / 3);  // rows of the triangle
     const LONG cx = r.xLeft + w / 2, cy = r.yBottom + h / 2;
     for (LONG i = 0; i < size; ++i) {
         switch (dir) {
-            case Arrow::Up: fillRect(hps, {cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}, rgb); break;
-            case Arrow::Down: fillRect(hps, {cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}, rgb); break;
-            case Arrow::Left: fillRect(hps, {cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}, rgb); break;
-            case Arrow::Right: fillRect(hps, {cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}, rgb); break;
+            case Arrow::Up: fillRect(hps, {cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}, color); break;
+            case Arrow::Down: fillRect(hps, {cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}, color); break;
+            case Arrow::Left: fillRect(hps, {cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}, color); break;
+            case Arrow::Right: fillRect(hps, {cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}, color); break;
         }
     }
+}
+
+namespace {
+
+// A one-pixel outline with a top edge `topWidth` pixels high.
+void outline(HPS hps, const RECTL &r, LONG color, LONG topWidth) {
+    fillRect(hps, {r.xLeft, r.yTop - topWidth, r.xRight, r.yTop}, color);
+    fillRect(hps, {r.xLeft, r.yBottom, r.xRight, r.yBottom + 1}, color);
+    fillRect(hps, {r.xLeft, r.yBottom, r.xLeft + 1, r.yTop}, color);
+    fillRect(hps, {r.xRight - 1, r.yBottom, r.xRight, r.yTop}, color);
+}
+
+}  // namespace
+
+void drawGlyph(HPS hps, const RECTL &r, Glyph glyph, LONG color) {
+    const LONG w = r.xRight - r.xLeft, h = r.yTop - r.yBottom;
+    const LONG cx = r.xLeft + w / 2, cy = r.yBottom + h / 2;
+    const LONG s = std::max<LONG>(4, std::min(w, h) / 2);  // glyph box side
+    const LONG l = cx - s / 2, b = cy - s / 2;
+    switch (glyph) {
+        case Glyph::Minimize: outline(hps, {cx - 2, b, cx + 2, b + 4}, color, 1); break;
+        case Glyph::Maximize: outline(hps, {l, b, l + s, b + s}, color, 2); break;
+        case Glyph::Restore:
+            outline(hps, {l + s / 3, b + s / 3, l + s, b + s}, color, 2);
+            fillRect(hps, {l, b, l + (2 * s) / 3, b + (2 * s) / 3}, SYSCLR_BUTTONMIDDLE);
+            outline(hps, {l, b, l + (2 * s) / 3, b + (2 * s) / 3}, color, 2);
+            break;
+        case Glyph::Hide: fillRect(hps, {cx - 2, cy - 2, cx + 2, cy + 2}, color); break;
+        case Glyph::Close:
+            for (LONG i = 0; i < s; ++i) {
+                fillRect(hps, {l + i, b + i, l + i + 2, b + i + 1}, color);
+                fillRect(hps, {l + i, b + s - 1 - i, l + i + 2, b + s - i}, color);
+            }
+            break;
+        case Glyph::SystemMenu: fillRect(hps, {l, cy - 1, l + s, cy + 2}, color); break;
+        case Glyph::CascadeArrow:
+            for (LONG i = 0; i < 4; ++i) fillRect(hps, {cx - 2 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i}, color);
+            break;
+        case Glyph::CheckMark:
+            for (LONG i = 0; i < 3; ++i) fillRect(hps, {cx - 4 + i, cy - i, cx - 3 + i, cy - i + 2}, color);
+            for (LONG i = 0; i < 5; ++i) fillRect(hps, {cx - 1 + i, cy - 2 + i, cx + i, cy + i}, color);
+            break;
+    }
+}
+
+void drawTitleButton(HPS hps, const RECTL &r, Glyph glyph, bool pressed) {
+    fillRect(hps, r, SYSCLR_BUTTONMIDDLE);
+    drawBevel(hps, r, pressed ? Bevel::Sunken : Bevel::Raised, 1);
+    RECTL inner = inset(r, 1, 1);
+    if (pressed) inner = RECTL{inner.xLeft + 1, inner.yBottom - 1, inner.xRight + 1, inner.yTop - 1};
+    drawGlyph(hps, inner, glyph, SYSCLR_MENUTEXT);
 }
 
 FontBox fontBox(HPS hps) {
@@ -113,86 +151,19 @@ LONG textWidth(HPS hps, std::string_view text) {
     return box[TXTBOX_CONCAT].x;
 }
 
-void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG rgb) {
+SIZEL drawnTextSize(HPS hps, std::string_view text) {
+    std::string copy(text);
+    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+    WinDrawText(hps, static_cast<LONG>(copy.size()), copy.data(), &extent, 0, 0,
+                DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
+    return SIZEL{extent.xRight - extent.xLeft, extent.yTop - extent.yBottom};
+}
+
+void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG color) {
     if (text.empty()) return;
-    GpiSetColor(hps, rgb);
+    GpiSetColor(hps, color);
     POINTL at{x, baseline};
     GpiCharStringAt(hps, &at, static_cast<LONG>(text.size()), const_cast<PCH>(text.data()));
-}
-
-namespace {
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
-
-size_t nextChar(std::string_view s, size_t pos) {
-    if (pos >= s.size()) return s.size();
-    ++pos;
-    while (pos < s.size() && continuation(static_cast<unsigned char>(s[pos]))) ++pos;
-    return pos;
-}
-
-size_t prevChar(std::string_view s, size_t pos) {
-    pos = std::min(pos, s.size());
-    if (pos == 0) return 0;
-    --pos;
-    while (pos > 0 && continuation(static_cast<unsigned char>(s[pos]))) --pos;
-    return pos;
-}
-
-size_t charFloor(std::string_view s, size_t pos) {
-    pos = std::min(pos, s.size());
-    while (pos > 0 && pos < s.size() && continuation(static_cast<unsigned char>(s[pos]))) --pos;
-    return pos;
-}
-
-bool isWordByte(unsigned char c) { return c >= 0x80 || std::isalnum(c) || c == '_'; }
-
-size_t nextWord(std::string_view s, size_t pos) {
-    while (pos < s.size() && isWordByte(s[pos])) ++pos;
-    while (pos < s.size() && !isWordByte(s[pos])) ++pos;
-    return pos;
-}
-
-size_t prevWord(std::string_view s, size_t pos) {
-    pos = std::min(pos, s.size());
-    while (pos > 0 && !isWordByte(s[pos - 1])) --pos;
-    while (pos > 0 && isWordByte(s[pos - 1])) --pos;
-    return pos;
-}
-
-std::pair<size_t, size_t> wordAt(std::string_view s, size_t pos) {
-    pos = charFloor(s, pos);
-    if (pos >= s.size() || !isWordByte(s[pos])) return {pos, nextChar(s, pos)};
-    size_t first = pos, last = pos;
-    while (first > 0 && isWordByte(s[first - 1])) --first;
-    while (last < s.size() && isWordByte(s[last])) ++last;
-    return {first, last};
-}
-
-KeyStroke keyStroke(MPARAM mp1, MPARAM mp2) {
-    KeyStroke k;
-    k.flags = SHORT1FROMMP(mp1);
-    if (k.flags & KC_VIRTUALKEY) k.vk = SHORT2FROMMP(mp2);
-    if (k.flags & KC_CHAR) {
-        // The character's UTF-8 bytes, first byte lowest; with a virtual
-        // key the high word is the key, so only two bytes can be there.
-        ULONG bytes = LONGFROMMP(mp2);
-        int count = (k.flags & KC_VIRTUALKEY) ? 2 : 4;
-        for (int i = 0; i < count; ++i) {
-            char c = static_cast<char>((bytes >> (8 * i)) & 0xFF);
-            if (!c) break;
-            k.text.push_back(c);
-        }
-    }
-    return k;
-}
-
-std::string windowTextOf(HWND hwnd) {
-    LONG n = WinQueryWindowTextLength(hwnd);
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    LONG got = WinQueryWindowText(hwnd, n + 1, s.data());
-    s.resize(static_cast<size_t>(std::max<LONG>(0, got)));
-    return s;
 }
 
 }  // namespace os2::controls

@@ -1,42 +1,14 @@
-// Helpers shared by the standard controls: the record kept in a window
-// word, notifications to the owner, presentation-parameter colours, painting
-// in RGB, text measuring and UTF-8 stepping.
+// How the controls paint the Warp 4 look: presentation-parameter colours,
+// painting in RGB, rectangles, the one 3-D bevel, focus rectangles, arrows
+// and the glyphs of menus and title buttons, and measuring and drawing text.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "os2.h"
 
 namespace os2::controls {
-
-// Window data of the standard controls: word 0 (QWL_USER) stays free for
-// programs (subclassing code keeps its previous procedure there); the
-// control's own record lives at kStateWord.
-inline constexpr LONG kStateWord = 4;
-inline constexpr ULONG kStateBytes = 8;
-
-template <typename T>
-T *stateOf(HWND hwnd) {
-    return static_cast<T *>(WinQueryWindowPtr(hwnd, kStateWord));
-}
-template <typename T>
-T *attachState(HWND hwnd, std::unique_ptr<T> state) {
-    T *raw = state.release();
-    WinSetWindowPtr(hwnd, kStateWord, raw);
-    return raw;
-}
-template <typename T>
-void destroyState(HWND hwnd) {
-    delete stateOf<T>(hwnd);
-    WinSetWindowPtr(hwnd, kStateWord, nullptr);
-}
-
-// WM_CONTROL to the owner: id in the low word, code in the high word.
-MRESULT notifyOwner(HWND hwnd, USHORT code, MPARAM mp2);
-inline MRESULT notifyOwner(HWND hwnd, USHORT code) { return notifyOwner(hwnd, code, MPFROMHWND(hwnd)); }
 
 // RGB of a colour presentation parameter (RGB or index form, inherited),
 // else of the system colour.
@@ -64,17 +36,35 @@ private:
 // Switches a PS to RGB colour mode.
 void useRgb(HPS hps);
 
-void fillRect(HPS hps, const RECTL &r, LONG rgb);
-// 3-D edge, `width` pixels: light top and left when raised, dark when sunken.
-void drawEdge(HPS hps, const RECTL &r, bool raised, LONG width = 1);
-void drawFrame(HPS hps, const RECTL &r, LONG rgb);
+// Fills `r` (nothing when it is empty). `color` is RGB in an RGB PS, an
+// index in an index PS; SYSCLR_ values work in both.
+void fillRect(HPS hps, const RECTL &r, LONG color);
+// `r` shrunk by `dx` at the left and right and `dy` at the bottom and top.
+RECTL inset(const RECTL &r, LONG dx, LONG dy);
+bool contains(const RECTL &r, LONG x, LONG y);
+
+// The Warp 4 3-D bevel, `width` rings just inside `r`, in the button
+// colours: light top and left, dark bottom and right when raised; the other
+// way round when sunken. In every ring the top and left edges run the whole
+// length of their sides and own the two corners where they meet the other
+// colour (top right and bottom left); the bottom and right edges stop one
+// pixel short of them. Every control draws its bevels here, so buttons,
+// frames, lists and entry fields agree to the pixel, in either colour mode.
+enum class Bevel { Raised, Sunken };
+void drawBevel(HPS hps, const RECTL &r, Bevel bevel, LONG width = 1);
+
 // The dotted focus rectangle just inside `r`.
-void drawFocusRect(HPS hps, const RECTL &r, LONG rgb);
+void drawFocusRect(HPS hps, const RECTL &r, LONG color);
 // Small solid triangle pointing up, down, left or right, centred in `r`.
 enum class Arrow { Up, Down, Left, Right };
-void drawArrow(HPS hps, const RECTL &r, Arrow dir, LONG rgb);
-RECTL shrink(const RECTL &r, LONG by);
-bool contains(const RECTL &r, LONG x, LONG y);
+void drawArrow(HPS hps, const RECTL &r, Arrow dir, LONG color);
+
+enum class Glyph { Minimize, Maximize, Restore, Hide, Close, SystemMenu, CascadeArrow, CheckMark };
+// A glyph centred in `r`.
+void drawGlyph(HPS hps, const RECTL &r, Glyph glyph, LONG color);
+// A title-bar button: a raised (or, while pressed, sunken) grey square with
+// its glyph.
+void drawTitleButton(HPS hps, const RECTL &r, Glyph glyph, bool pressed);
 
 struct FontBox {
     LONG height = 0;     // max baseline extent
@@ -98,37 +88,9 @@ private:
 // x of each byte's left edge relative to the string start, plus the end.
 std::vector<LONG> bytePositions(HPS hps, std::string_view text);
 LONG textWidth(HPS hps, std::string_view text);
-void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG rgb);
-
-// UTF-8 stepping: positions are byte offsets and never split a character.
-size_t nextChar(std::string_view s, size_t pos);
-size_t prevChar(std::string_view s, size_t pos);
-// The largest character boundary not above `pos` (and not above the size).
-size_t charFloor(std::string_view s, size_t pos);
-bool isWordByte(unsigned char c);
-size_t nextWord(std::string_view s, size_t pos);
-size_t prevWord(std::string_view s, size_t pos);
-// The word around `pos` (for double clicks): [first, last).
-std::pair<size_t, size_t> wordAt(std::string_view s, size_t pos);
-
-// A WM_CHAR message taken apart.
-struct KeyStroke {
-    USHORT flags = 0;
-    USHORT vk = 0;      // valid with KC_VIRTUALKEY
-    std::string text;   // the typed character as UTF-8, when KC_CHAR
-    bool up() const { return flags & KC_KEYUP; }
-    bool virtualKey() const { return flags & KC_VIRTUALKEY; }
-    bool shift() const { return flags & KC_SHIFT; }
-    bool ctrl() const { return flags & KC_CTRL; }
-    bool alt() const { return flags & KC_ALT; }
-};
-KeyStroke keyStroke(MPARAM mp1, MPARAM mp2);
-
-// Pointer position of a mouse message, window coordinates.
-inline LONG mouseX(MPARAM mp1) { return static_cast<SHORT>(SHORT1FROMMP(mp1)); }
-inline LONG mouseY(MPARAM mp1) { return static_cast<SHORT>(SHORT2FROMMP(mp1)); }
-inline USHORT mouseKeys(MPARAM mp2) { return SHORT2FROMMP(mp2); }
-
-std::string windowTextOf(HWND hwnd);
+// The size of a label as WinDrawText draws it with DT_MNEMONIC, the
+// mnemonic marker left out.
+SIZEL drawnTextSize(HPS hps, std::string_view text);
+void drawText(HPS hps, LONG x, LONG baseline, std::string_view text, LONG color);
 
 }  // namespace os2::controls

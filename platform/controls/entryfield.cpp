@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
+#include "controls/text_selection.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -13,21 +15,21 @@ namespace {
 
 constexpr size_t kDefaultLimit = 32;
 
-struct EntryField {
-    HWND hwnd = 0;
+struct EntryField final : EditableText {
     std::string text;
     size_t limit = kDefaultLimit;
-    size_t anchor = 0, cursor = 0;  // selection is [min, max) of the two
-    size_t first = 0;               // first visible byte
+    size_t first = 0;  // first visible byte
     bool changed = false;
     bool insertMode = true;
-    bool focused = false;
-    bool selecting = false;         // button 1 held after a click
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-    bool readOnly() const { return style() & ES_READONLY; }
-    size_t selMin() const { return std::min(anchor, cursor); }
-    size_t selMax() const { return std::max(anchor, cursor); }
+    bool readOnly() const override { return style() & ES_READONLY; }
+    void select(size_t anchor, size_t cursor) override;
+    size_t offsetAt(LONG x, LONG y) override;
+    std::pair<size_t, size_t> wordAround(size_t pos) override { return wordAt(text, pos); }
+    std::optional<std::string> selectionForClipboard() override;
+    std::string fromClipboard(std::string_view text) override;
+    void replaceSelection(std::string_view text, SelectionEdit) override;
 };
 
 // Pixels between the window's edge and the text: the margin's sunken frame
@@ -37,7 +39,8 @@ LONG textInset(ULONG style) { return (style & ES_MARGIN) ? 3 : 1; }
 RECTL textArea(const EntryField &ef) {
     RECTL r;
     WinQueryWindowRect(ef.hwnd, &r);
-    return shrink(r, textInset(ef.style()));
+    const LONG by = textInset(ef.style());
+    return inset(r, by, by);
 }
 
 // ES_AUTOSIZE: one line of the font plus the insets high; the width and
@@ -114,7 +117,7 @@ void textChanged(EntryField &ef) {
 
 // Replaces the selection with `insert`, cut to the text limit at a
 // character boundary; EN_OVERFLOW tells the owner when something was cut.
-void replaceSelection(EntryField &ef, std::string_view insert) {
+void replaceSelectedText(EntryField &ef, std::string_view insert) {
     const size_t min = ef.selMin(), max = ef.selMax();
     const size_t room = ef.limit > ef.text.size() - (max - min) ? ef.limit - (ef.text.size() - (max - min)) : 0;
     if (insert.size() > room) {
@@ -133,36 +136,31 @@ void setText(EntryField &ef, std::string_view text) {
     textChanged(ef);
 }
 
-void copySelection(const EntryField &ef) {
-    if (ef.selMin() == ef.selMax() || (ef.style() & ES_UNREADABLE)) return;
-    clipboard::putText(std::string_view(ef.text).substr(ef.selMin(), ef.selMax() - ef.selMin()));
-}
+void EntryField::select(size_t anchor, size_t cursor) { setSelection(*this, anchor, cursor); }
 
-void clearSelection(EntryField &ef) {
-    if (!ef.readOnly() && ef.selMin() != ef.selMax()) replaceSelection(ef, {});
-}
-
-void paste(EntryField &ef) {
-    if (ef.readOnly()) return;
-    std::optional<std::string> t = clipboard::text();
-    if (!t) return;
-    // One line only: the field has no line breaks.
-    std::string_view line(*t);
-    line = line.substr(0, line.find_first_of("\r\n"));
-    replaceSelection(ef, line);
-}
-
-size_t offsetAt(const EntryField &ef, LONG mx) {
-    MeasurePS m(ef.hwnd);
-    std::vector<LONG> x = offsetsX(ef, m.hps());
-    const LONG x0 = originX(ef, x, textArea(ef));
-    for (size_t i = 0; i < ef.text.size();) {
-        const size_t next = nextChar(ef.text, i);
+size_t EntryField::offsetAt(LONG mx, LONG) {
+    MeasurePS m(hwnd);
+    std::vector<LONG> x = offsetsX(*this, m.hps());
+    const LONG x0 = originX(*this, x, textArea(*this));
+    for (size_t i = 0; i < text.size();) {
+        const size_t next = nextChar(text, i);
         if (mx < x0 + (x[i] + x[next]) / 2) return i;
         i = next;
     }
-    return ef.text.size();
+    return text.size();
 }
+
+std::optional<std::string> EntryField::selectionForClipboard() {
+    if (style() & ES_UNREADABLE) return std::nullopt;
+    return text.substr(selMin(), selMax() - selMin());
+}
+
+// One line only: the field has no line breaks.
+std::string EntryField::fromClipboard(std::string_view clip) {
+    return std::string(clip.substr(0, clip.find_first_of("\r\n")));
+}
+
+void EntryField::replaceSelection(std::string_view insert, SelectionEdit) { replaceSelectedText(*this, insert); }
 
 void paint(EntryField &ef) {
     PaintScope ps(ef.hwnd);
@@ -172,7 +170,7 @@ void paint(EntryField &ef) {
     const bool enabled = WinIsWindowEnabled(ef.hwnd);
     Palette pal = paletteOf(ef.hwnd, SYSCLR_ENTRYFIELD);
     fillRect(hps, all, pal.back);
-    if (ef.style() & ES_MARGIN) drawEdge(hps, all, false, 2);
+    if (ef.style() & ES_MARGIN) drawBevel(hps, all, Bevel::Sunken, 2);
     RECTL area = textArea(ef);
     std::string shown = shownText(ef);
     std::vector<LONG> x = offsetsX(ef, hps);
@@ -181,7 +179,7 @@ void paint(EntryField &ef) {
     const LONG baseline = area.yBottom + (area.yTop - area.yBottom - fb.height) / 2 + fb.descender;
     GpiIntersectClipRectangle(hps, &area);
     drawText(hps, x0, baseline, shown, enabled ? pal.fore : pal.disabledFore);
-    if (ef.focused && ef.selMin() != ef.selMax()) {
+    if (ef.focused && ef.hasSelection()) {
         RECTL sel{x0 + x[ef.selMin()], area.yBottom, x0 + x[ef.selMax()], area.yTop};
         fillRect(hps, sel, pal.hiliteBack);
         GpiIntersectClipRectangle(hps, &sel);
@@ -206,8 +204,9 @@ void moveCursor(EntryField &ef, size_t to, bool extend) {
 
 bool key(EntryField &ef, const KeyStroke &k) {
     if (k.up()) return false;
+    if (clipboardKey(ef, k)) return true;
     const std::string_view t = ef.text;
-    const bool hasSel = ef.selMin() != ef.selMax();
+    const bool hasSel = ef.hasSelection();
     if (k.virtualKey()) {
         switch (k.vk) {
             case VK_LEFT:
@@ -223,26 +222,17 @@ bool key(EntryField &ef, const KeyStroke &k) {
             case VK_BACKSPACE:
                 if (ef.readOnly()) return true;
                 if (!hasSel) ef.anchor = prevChar(t, ef.cursor);
-                replaceSelection(ef, {});
+                replaceSelectedText(ef, {});
                 return true;
             case VK_DELETE:
-                if (k.shift()) {
-                    copySelection(ef);
-                    clearSelection(ef);
-                    return true;
-                }
                 if (ef.readOnly()) return true;
                 if (!hasSel) ef.anchor = nextChar(t, ef.cursor);
-                replaceSelection(ef, {});
+                replaceSelectedText(ef, {});
                 return true;
             case VK_INSERT:
-                if (k.ctrl()) copySelection(ef);
-                else if (k.shift()) paste(ef);
-                else {
-                    ef.insertMode = !ef.insertMode;
-                    notifyOwner(ef.hwnd, EN_INSERTMODETOGGLE);
-                    redraw(ef);
-                }
+                ef.insertMode = !ef.insertMode;
+                notifyOwner(ef.hwnd, EN_INSERTMODETOGGLE);
+                redraw(ef);
                 return true;
             default: break;
         }
@@ -254,7 +244,7 @@ bool key(EntryField &ef, const KeyStroke &k) {
             return true;
         }
         if (!ef.insertMode && !hasSel && ef.cursor < t.size()) ef.anchor = nextChar(t, ef.cursor);
-        replaceSelection(ef, k.text);
+        replaceSelectedText(ef, k.text);
         return true;
     }
     return false;
@@ -262,11 +252,7 @@ bool key(EntryField &ef, const KeyStroke &k) {
 
 MRESULT queryParams(EntryField &ef, WNDPARAMS *p) {
     if (!p) return MRFROMLONG(FALSE);
-    if ((p->fsStatus & WPM_TEXT) && p->pszText && p->cchText > 0) {
-        size_t n = charFloor(ef.text, std::min<size_t>(ef.text.size(), p->cchText - 1));
-        std::memcpy(p->pszText, ef.text.data(), n);
-        p->pszText[n] = 0;
-    }
+    if (p->fsStatus & WPM_TEXT) copyToBuffer(ef.text, p->pszText, p->cchText);
     if (p->fsStatus & WPM_CCHTEXT) p->cchText = static_cast<ULONG>(ef.text.size());
     if (p->fsStatus & WPM_CBCTLDATA) p->cbCtlData = sizeof(ENTRYFDATA);
     if ((p->fsStatus & WPM_CTLDATA) && p->pCtlData) {
@@ -278,18 +264,16 @@ MRESULT queryParams(EntryField &ef, WNDPARAMS *p) {
 }
 
 MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
-    auto ef = std::make_unique<EntryField>();
-    ef->hwnd = hwnd;
+    EntryField &ef = createRecord<EntryField>(hwnd);
     if (auto *data = static_cast<const ENTRYFDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(ENTRYFDATA)) {
-        ef->limit = data->cchEditLimit;
-        ef->anchor = data->ichMinSel;
-        ef->cursor = data->ichMaxSel;
+        ef.limit = data->cchEditLimit;
+        ef.anchor = data->ichMinSel;
+        ef.cursor = data->ichMaxSel;
     }
     auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    if (cs && cs->pszText) ef->text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef->limit, std::strlen(cs->pszText))));
-    ef->anchor = charFloor(ef->text, ef->anchor);
-    ef->cursor = charFloor(ef->text, ef->cursor);
-    attachState(hwnd, std::move(ef));
+    if (cs && cs->pszText) ef.text.assign(cs->pszText, charFloor(cs->pszText, std::min(ef.limit, std::strlen(cs->pszText))));
+    ef.anchor = charFloor(ef.text, ef.anchor);
+    ef.cursor = charFloor(ef.text, ef.cursor);
     if (WinQueryWindowULong(hwnd, QWL_STYLE) & ES_AUTOSIZE) fitHeightToFont(hwnd);
     return MRFROMLONG(FALSE);
 }
@@ -298,10 +282,11 @@ MRESULT create(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 
 MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
-    EntryField *ef = stateOf<EntryField>(hwnd);
+    EntryField *ef = recordOf<EntryField>(hwnd);
     if (!ef) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (selectionMouse(*ef, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
-        case WM_DESTROY: destroyState<EntryField>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<EntryField>(hwnd); return nullptr;
         case WM_PAINT: paint(*ef); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_QUERYWINDOWPARAMS: return queryParams(*ef, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));
@@ -315,7 +300,7 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             ef->focused = SHORT1FROMMP(mp2) != 0;
             if (ef->focused) setSelection(*ef, 0, ef->text.size());
             else {
-                ef->selecting = false;
+                endSelectionDrag(*ef);
                 redraw(*ef);
             }
             notifyOwner(hwnd, ef->focused ? EN_SETFOCUS : EN_KILLFOCUS);
@@ -326,30 +311,6 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return nullptr;
         case WM_ENABLE:
         case WM_SIZE: redraw(*ef); return nullptr;
-        case WM_BUTTON1DOWN: {
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (!ef->focused) WinSetFocus(HWND_DESKTOP, hwnd);
-            size_t at = offsetAt(*ef, mouseX(mp1));
-            moveCursor(*ef, at, mouseKeys(mp2) & KC_SHIFT);
-            ef->selecting = true;
-            WinSetCapture(HWND_DESKTOP, hwnd);
-            return MRFROMLONG(TRUE);
-        }
-        case WM_MOUSEMOVE:
-            if (ef->selecting) moveCursor(*ef, offsetAt(*ef, mouseX(mp1)), true);
-            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1UP:
-            if (ef->selecting) {
-                ef->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: {
-            auto [a, b] = wordAt(ef->text, offsetAt(*ef, mouseX(mp1)));
-            setSelection(*ef, a, b);
-            return MRFROMLONG(TRUE);
-        }
         case WM_CHAR:
             if (key(*ef, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;
@@ -372,13 +333,10 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             return MRFROMLONG(TRUE);
         }
-        case EM_CUT:
-            copySelection(*ef);
-            clearSelection(*ef);
-            return MRFROMLONG(TRUE);
+        case EM_CUT: cutSelection(*ef); return MRFROMLONG(TRUE);
         case EM_COPY: copySelection(*ef); return MRFROMLONG(TRUE);
         case EM_CLEAR: clearSelection(*ef); return MRFROMLONG(TRUE);
-        case EM_PASTE: paste(*ef); return MRFROMLONG(TRUE);
+        case EM_PASTE: pasteClipboard(*ef); return MRFROMLONG(TRUE);
         case EM_QUERYFIRSTCHAR: return MRFROMSHORT(ef->first);
         case EM_SETFIRSTCHAR:
             ef->first = charFloor(ef->text, SHORT1FROMMP(mp1));

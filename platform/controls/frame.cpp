@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/frame_layout.h"
-#include "controls/look.h"
 #include "controls/menu_items.h"
 #include "controls/track_rect.h"
 
@@ -370,51 +371,129 @@ void createFrameControls(HWND frame, ULONG flags, HMODULE hmod, ULONG idResource
     }
 }
 
+namespace {
+
+// ---- Messages ----
+
+MRESULT create(HWND frame, MPARAM mp1) {
+    createRecord<FrameRecord>(frame, kFrameRecordWord);
+    if (auto *data = static_cast<FRAMECDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(USHORT) + 4)
+        createFrameControls(frame, data->flCreateFlags, data->hmodResources, data->idResources);
+    return MRFROMLONG(FALSE);
+}
+
+LONG frameControlCount(HWND frame) {
+    static const ULONG kIds[] = {FID_SYSMENU,    FID_TITLEBAR,   FID_MINMAX, FID_MENU,
+                                 FID_VERTSCROLL, FID_HORZSCROLL, FID_CLIENT};
+    LONG n = 0;
+    for (ULONG id : kIds)
+        if (WinWindowFromID(frame, id)) ++n;
+    return n;
+}
+
+// WM_FORMATFRAME: the controls' positions into `out` (when given) and the
+// client rectangle into `client`; answers how many positions there are.
+LONG formatControls(HWND frame, PSWP out, PRECTL client) {
+    SWP s;
+    WinQueryWindowPos(frame, &s);
+    std::vector<SWP> swps = formatFrame(frame, s.cx, s.cy, client);
+    if (out) std::copy(swps.begin(), swps.end(), out);
+    return static_cast<LONG>(swps.size());
+}
+
+// After WM_WINDOWPOSCHANGED's default processing. A frame the user or the
+// program moved or sized keeps that as its restore position and takes its
+// owned frames along; a minimized, maximized or restored one places its
+// controls anew.
+void positionChanged(HWND frame, const SWP *pair, ULONG awp) {
+    if (awp & (AWP_MINIMIZED | AWP_MAXIMIZED | AWP_RESTORED)) {
+        format(frame);
+        WinInvalidateRect(frame, nullptr, TRUE);
+        return;
+    }
+    if (!pair) return;
+    const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
+    if (!(style & (WS_MINIMIZED | WS_MAXIMIZED)) && (pair[0].fl & (SWP_MOVE | SWP_SIZE))) saveRestorePosition(frame);
+    if ((pair[0].fl & SWP_MOVE) && (pair[0].x != pair[1].x || pair[0].y != pair[1].y))
+        moveOwnedFrames(frame, pair[0].x - pair[1].x, pair[0].y - pair[1].y);
+}
+
+// Over the sizing border the pointer shows the directions it sizes in.
+MRESULT pointerMoved(HWND frame, MPARAM mp1, MPARAM mp2) {
+    const ULONG fs = edgesAt(frame, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+    if (!fs) return WinDefWindowProc(frame, WM_MOUSEMOVE, mp1, mp2);
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, pointerForEdges(fs), FALSE));
+    return MRFROMLONG(TRUE);
+}
+
+// A press on an icon moves it; on the sizing border it sizes the frame.
+MRESULT buttonDown(HWND frame, MPARAM mp1, MPARAM mp2) {
+    if (WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED) {
+        WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), nullptr);
+        return MRFROMLONG(TRUE);
+    }
+    if (ULONG fs = edgesAt(frame, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1))) {
+        WinSendMsg(frame, WM_TRACKFRAME, MPFROMSHORT(fs), nullptr);
+        return MRFROMLONG(TRUE);
+    }
+    return WinDefWindowProc(frame, WM_BUTTON1DOWN, mp1, mp2);
+}
+
+// A double click on an icon restores it.
+MRESULT doubleClick(HWND frame, MPARAM mp1, MPARAM mp2) {
+    if (!(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED))
+        return WinDefWindowProc(frame, WM_BUTTON1DBLCLK, mp1, mp2);
+    WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
+    return MRFROMLONG(TRUE);
+}
+
+// The border and the title bar show whether the frame is active.
+void activate(HWND frame, bool active) {
+    setFrameFlag(frame, FF_ACTIVE, active);
+    if (HWND tb = WinWindowFromID(frame, FID_TITLEBAR)) WinSendMsg(tb, TBM_SETHILITE, MPFROMSHORT(active), nullptr);
+    WinInvalidateRect(frame, nullptr, FALSE);
+}
+
+MRESULT setIcon(HWND frame, HPOINTER icon) {
+    FrameRecord *rec = recordFor(frame);
+    if (!rec) return MRFROMLONG(FALSE);
+    rec->icon = icon;
+    if (HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU)) WinInvalidateRect(sysMenu, nullptr, FALSE);
+    WinInvalidateRect(frame, nullptr, FALSE);
+    return MRFROMLONG(TRUE);
+}
+
+// A new window text is the title bar's too.
+MRESULT setWindowParams(HWND frame, MPARAM mp1, MPARAM mp2) {
+    MRESULT r = WinDefWindowProc(frame, WM_SETWINDOWPARAMS, mp1, mp2);
+    const auto *p = static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1));
+    if (p && (p->fsStatus & WPM_TEXT))
+        if (HWND tb = WinWindowFromID(frame, FID_TITLEBAR)) WinSendMsg(tb, WM_SETWINDOWPARAMS, mp1, mp2);
+    return r;
+}
+
+// The system menu is brought up to date; the client sees every menu open.
+MRESULT initMenu(HWND frame, MPARAM mp1, MPARAM mp2) {
+    if (HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU); sysMenu && isSystemMenuOf(sysMenu, HWNDFROMMP(mp2)))
+        initSystemMenu(frame, HWNDFROMMP(mp2));
+    if (HWND client = WinWindowFromID(frame, FID_CLIENT)) return WinSendMsg(client, WM_INITMENU, mp1, mp2);
+    return nullptr;
+}
+
+}  // namespace
+
 MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
-        case WM_CREATE: {
-            WinSetWindowPtr(hwnd, kFrameRecordWord, new FrameRecord);
-            if (auto *data = static_cast<FRAMECDATA *>(PVOIDFROMMP(mp1)); data && data->cb >= sizeof(USHORT) + 4)
-                createFrameControls(hwnd, data->flCreateFlags, data->hmodResources, data->idResources);
-            return MRFROMLONG(FALSE);
-        }
-        case WM_DESTROY:
-            delete recordFor(hwnd);
-            WinSetWindowPtr(hwnd, kFrameRecordWord, nullptr);
-            return nullptr;
-        case WM_QUERYFRAMECTLCOUNT: {
-            static const ULONG kIds[] = {FID_SYSMENU, FID_TITLEBAR,  FID_MINMAX,   FID_MENU,
-                                         FID_VERTSCROLL, FID_HORZSCROLL, FID_CLIENT};
-            LONG n = 0;
-            for (ULONG id : kIds)
-                if (WinWindowFromID(hwnd, id)) ++n;
-            return MRFROMLONG(n);
-        }
-        case WM_FORMATFRAME: {
-            SWP s;
-            WinQueryWindowPos(hwnd, &s);
-            std::vector<SWP> swps = formatFrame(hwnd, s.cx, s.cy, static_cast<PRECTL>(PVOIDFROMMP(mp2)));
-            if (auto *out = static_cast<PSWP>(PVOIDFROMMP(mp1)))
-                std::copy(swps.begin(), swps.end(), out);
-            return MRFROMLONG(static_cast<LONG>(swps.size()));
-        }
+        case WM_CREATE: return create(hwnd, mp1);
+        case WM_DESTROY: destroyRecord<FrameRecord>(hwnd, kFrameRecordWord); return nullptr;
+        case WM_QUERYFRAMECTLCOUNT: return MRFROMLONG(frameControlCount(hwnd));
+        case WM_FORMATFRAME:
+            return MRFROMLONG(
+                formatControls(hwnd, static_cast<PSWP>(PVOIDFROMMP(mp1)), static_cast<PRECTL>(PVOIDFROMMP(mp2))));
         case WM_CALCFRAMERECT: {
             auto *r = static_cast<PRECTL>(PVOIDFROMMP(mp1));
             if (!r) return MRFROMLONG(FALSE);
-            if (SHORT1FROMMP(mp2)) {  // the frame's rectangle in, the client's out
-                RECTL client;
-                formatFrame(hwnd, r->xRight - r->xLeft, r->yTop - r->yBottom, &client);
-                *r = RECTL{r->xLeft + client.xLeft, r->yBottom + client.yBottom, r->xLeft + client.xRight,
-                           r->yBottom + client.yTop};
-            } else {
-                // The client's rectangle in: the controls around it are the
-                // same at every size large enough, so measure them once.
-                const LONG probe = 4096;
-                RECTL client;
-                formatFrame(hwnd, probe, probe, &client);
-                *r = RECTL{r->xLeft - client.xLeft, r->yBottom - client.yBottom, r->xRight + (probe - client.xRight),
-                           r->yTop + (probe - client.yTop)};
-            }
+            calcFrameRect(hwnd, *r, SHORT1FROMMP(mp2) != 0);
             return MRFROMLONG(TRUE);
         }
         case WM_UPDATEFRAME:
@@ -422,109 +501,42 @@ MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             format(hwnd);
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return MRFROMLONG(TRUE);
-        case WM_SIZE:
-            format(hwnd);
-            return nullptr;
+        case WM_SIZE: format(hwnd); return nullptr;
         case WM_ADJUSTWINDOWPOS: {
             auto *s = static_cast<PSWP>(PVOIDFROMMP(mp1));
-            if (!s) return nullptr;
-            return MRFROMLONG(adjustMinMax(hwnd, *s));
+            return s ? MRFROMLONG(adjustMinMax(hwnd, *s)) : nullptr;
         }
         case WM_WINDOWPOSCHANGED: {
-            const auto *pair = static_cast<const SWP *>(PVOIDFROMMP(mp1));
-            const ULONG awp = LONGFROMMP(mp2);
             MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
-            if (pair && !(awp & (AWP_MINIMIZED | AWP_MAXIMIZED | AWP_RESTORED))) {
-                const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
-                if (!(style & (WS_MINIMIZED | WS_MAXIMIZED)) && (pair[0].fl & (SWP_MOVE | SWP_SIZE)))
-                    saveRestorePosition(hwnd);
-                if ((pair[0].fl & SWP_MOVE) && (pair[0].x != pair[1].x || pair[0].y != pair[1].y))
-                    moveOwnedFrames(hwnd, pair[0].x - pair[1].x, pair[0].y - pair[1].y);
-            }
-            if (awp & (AWP_MINIMIZED | AWP_MAXIMIZED | AWP_RESTORED)) {
-                format(hwnd);
-                WinInvalidateRect(hwnd, nullptr, TRUE);
-            }
+            positionChanged(hwnd, static_cast<const SWP *>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
             return r;
         }
-        case WM_MINMAXFRAME:
-            return MRFROMLONG(FALSE);
+        case WM_MINMAXFRAME: return MRFROMLONG(FALSE);
         case WM_QUERYTRACKINFO: {
             auto *ti = static_cast<PTRACKINFO>(PVOIDFROMMP(mp2));
             if (!ti) return MRFROMLONG(FALSE);
             queryTrackInfo(hwnd, SHORT1FROMMP(mp1), *ti);
             return MRFROMLONG(TRUE);
         }
-        case WM_TRACKFRAME:
-            return MRFROMLONG(trackFrame(hwnd, SHORT1FROMMP(mp1)));
-        case WM_MOUSEMOVE: {
-            ULONG fs = edgesAt(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-            if (!fs) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, pointerForEdges(fs), FALSE));
-            return MRFROMLONG(TRUE);
-        }
-        case WM_BUTTON1DOWN: {
-            const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
-            if (style & WS_MINIMIZED) {
-                WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(TF_MOVE), nullptr);
-                return MRFROMLONG(TRUE);
-            }
-            if (ULONG fs = edgesAt(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1))) {
-                WinSendMsg(hwnd, WM_TRACKFRAME, MPFROMSHORT(fs), nullptr);
-                return MRFROMLONG(TRUE);
-            }
-            return WinDefWindowProc(hwnd, msg, mp1, mp2);
-        }
-        case WM_BUTTON1DBLCLK:
-            if (WinQueryWindowULong(hwnd, QWL_STYLE) & WS_MINIMIZED) {
-                WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), MPFROM2SHORT(CMDSRC_OTHER, TRUE));
-                return MRFROMLONG(TRUE);
-            }
-            return WinDefWindowProc(hwnd, msg, mp1, mp2);
-        case WM_SYSCOMMAND:
-            sysCommand(hwnd, SHORT1FROMMP(mp1));
-            return nullptr;
-        case WM_CHAR:
-            return frameChar(hwnd, mp1, mp2);
-        case WM_PAINT:
-            paintFrame(hwnd);
-            return nullptr;
-        case WM_ERASEBACKGROUND:
-            return MRFROMLONG(TRUE);
-        case WM_ACTIVATE: {
-            const bool active = SHORT1FROMMP(mp1);
-            setFrameFlag(hwnd, FF_ACTIVE, active);
-            if (HWND tb = WinWindowFromID(hwnd, FID_TITLEBAR)) WinSendMsg(tb, TBM_SETHILITE, MPFROMSHORT(active), nullptr);
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            return nullptr;
-        }
+        case WM_TRACKFRAME: return MRFROMLONG(trackFrame(hwnd, SHORT1FROMMP(mp1)));
+        case WM_MOUSEMOVE: return pointerMoved(hwnd, mp1, mp2);
+        case WM_BUTTON1DOWN: return buttonDown(hwnd, mp1, mp2);
+        case WM_BUTTON1DBLCLK: return doubleClick(hwnd, mp1, mp2);
+        case WM_SYSCOMMAND: sysCommand(hwnd, SHORT1FROMMP(mp1)); return nullptr;
+        case WM_CHAR: return frameChar(hwnd, mp1, mp2);
+        case WM_PAINT: paintFrame(hwnd); return nullptr;
+        case WM_ERASEBACKGROUND: return MRFROMLONG(TRUE);
+        case WM_ACTIVATE: activate(hwnd, SHORT1FROMMP(mp1)); return nullptr;
         case WM_SETFOCUS:
             if (SHORT1FROMMP(mp2) && WinQueryFocus(HWND_DESKTOP) == hwnd) focusInside(hwnd);
             return nullptr;
-        case WM_SETICON: {
-            FrameRecord *rec = recordFor(hwnd);
-            if (!rec) return MRFROMLONG(FALSE);
-            rec->icon = LONGFROMMP(mp1);
-            if (HWND sysMenu = WinWindowFromID(hwnd, FID_SYSMENU)) WinInvalidateRect(sysMenu, nullptr, FALSE);
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            return MRFROMLONG(TRUE);
-        }
+        case WM_SETICON: return setIcon(hwnd, LONGFROMMP(mp1));
         case WM_QUERYICON: {
             FrameRecord *rec = recordFor(hwnd);
             return MRFROMLONG(rec ? rec->icon : 0);
         }
-        case WM_SETWINDOWPARAMS: {
-            MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
-            const auto *p = static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1));
-            if (p && (p->fsStatus & WPM_TEXT))
-                if (HWND tb = WinWindowFromID(hwnd, FID_TITLEBAR)) WinSendMsg(tb, msg, mp1, mp2);
-            return r;
-        }
-        case WM_INITMENU:
-            if (HWND sysMenu = WinWindowFromID(hwnd, FID_SYSMENU); sysMenu && isSystemMenuOf(sysMenu, HWNDFROMMP(mp2)))
-                initSystemMenu(hwnd, HWNDFROMMP(mp2));
-            if (HWND client = WinWindowFromID(hwnd, FID_CLIENT)) return WinSendMsg(client, msg, mp1, mp2);
-            return nullptr;
+        case WM_SETWINDOWPARAMS: return setWindowParams(hwnd, mp1, mp2);
+        case WM_INITMENU: return initMenu(hwnd, mp1, mp2);
         default:
             if (forwardsToClient(msg))
                 if (HWND client = WinWindowFromID(hwnd, FID_CLIENT)) return WinSendMsg(client, msg, mp1, mp2);

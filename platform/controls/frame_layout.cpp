@@ -93,6 +93,21 @@ std::vector<SWP> formatFrame(HWND frame, LONG cx, LONG cy, RECTL *client) {
     return out;
 }
 
+void calcFrameRect(HWND frame, RECTL &r, bool clientFromFrame) {
+    RECTL client;
+    if (clientFromFrame) {
+        formatFrame(frame, r.xRight - r.xLeft, r.yTop - r.yBottom, &client);
+        r = RECTL{r.xLeft + client.xLeft, r.yBottom + client.yBottom, r.xLeft + client.xRight, r.yBottom + client.yTop};
+        return;
+    }
+    // The controls around the client are the same at every size large
+    // enough, so measure them once, on a large frame.
+    const LONG probe = 4096;
+    formatFrame(frame, probe, probe, &client);
+    r = RECTL{r.xLeft - client.xLeft, r.yBottom - client.yBottom, r.xRight + (probe - client.xRight),
+              r.yTop + (probe - client.yTop)};
+}
+
 POINTL minimumFrameSize(HWND frame) {
     const Parts p = partsOf(frame);
     const POINTL b = frameBorder(frame);

@@ -17,6 +17,11 @@ POINTL frameBorder(HWND frame);
 // of cx by cy pixels; `client` receives the client rectangle.
 std::vector<SWP> formatFrame(HWND frame, LONG cx, LONG cy, RECTL *client);
 
+// WM_CALCFRAMERECT, in place: the client rectangle of the frame rectangle
+// `r` when `clientFromFrame`, else the frame rectangle around the client
+// rectangle `r`.
+void calcFrameRect(HWND frame, RECTL &r, bool clientFromFrame);
+
 // The smallest frame that still shows its border, system menu, buttons and
 // some title bar.
 POINTL minimumFrameSize(HWND frame);

@@ -3,11 +3,12 @@
 // thin sunken frame. Indexes are signed 16-bit as in PM, so a list holds at
 // most 32,767 items.
 #include <algorithm>
-#include <cstring>
 
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/list_items.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -66,7 +67,7 @@ LONG scrollBarHeight() { return WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL); }
 RECTL insideFrame(const ListBox &lb) {
     RECTL r;
     WinQueryWindowRect(lb.hwnd, &r);
-    return shrink(r, kBorder);
+    return inset(r, kBorder, kBorder);
 }
 
 // The area rows are drawn in: inside the frame, beside the scroll bars.
@@ -426,7 +427,7 @@ void paint(ListBox &lb) {
     if (lb.focused && lb.items.empty()) drawFocusRect(hps, {area.xLeft, area.yTop - h, area.xRight, area.yTop}, pal.fore);
     RECTL all;
     WinQueryWindowRect(lb.hwnd, &all);
-    drawEdge(hps, all, false, kBorder);
+    drawBevel(hps, all, Bevel::Sunken, kBorder);
 }
 
 void buttonDown(ListBox &lb, LONG y, USHORT keys) {
@@ -569,39 +570,33 @@ void scrolled(ListBox &lb, bool vertical, USHORT cmd, SHORT pos) {
     setXOffset(lb, x);
 }
 
-MRESULT create(HWND hwnd) {
-    auto lb = std::make_unique<ListBox>();
-    lb->hwnd = hwnd;
+MRESULT create(HWND hwnd, MPARAM, MPARAM) {
+    ListBox &lb = createRecord<ListBox>(hwnd);
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     const ULONG enabled = (style & WS_DISABLED) ? WS_DISABLED : 0;
-    lb->vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | enabled, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId,
-                                  nullptr, nullptr);
+    lb.vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT | enabled, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId,
+                                 nullptr, nullptr);
     if (style & LS_HORZSCROLL)
-        lb->hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ | enabled, 0, 0, 0, 0, hwnd, HWND_TOP,
-                                      kHScrollId, nullptr, nullptr);
-    ListBox *state = attachState(hwnd, std::move(lb));
-    layoutScrollBars(*state);
+        lb.hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ | enabled, 0, 0, 0, 0, hwnd, HWND_TOP,
+                                     kHScrollId, nullptr, nullptr);
+    layoutScrollBars(lb);
     return MRFROMLONG(FALSE);
 }
 
 MRESULT queryItemText(ListBox &lb, SHORT index, SHORT cchMax, char *buffer) {
-    if (index < 0 || index >= lb.count() || !buffer || cchMax <= 0) return MRFROMSHORT(0);
-    const std::string &t = lb.items.at(static_cast<size_t>(index)).text;
-    size_t n = charFloor(t, std::min<size_t>(t.size(), static_cast<size_t>(cchMax - 1)));
-    std::memcpy(buffer, t.data(), n);
-    buffer[n] = 0;
-    return MRFROMSHORT(n);
+    if (index < 0 || index >= lb.count() || cchMax <= 0) return MRFROMSHORT(0);
+    return MRFROMSHORT(copyToBuffer(lb.items.at(static_cast<size_t>(index)).text, buffer, static_cast<size_t>(cchMax)));
 }
 
 }  // namespace
 
 MRESULT EXPENTRY listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd);
-    ListBox *lb = stateOf<ListBox>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    ListBox *lb = recordOf<ListBox>(hwnd);
     if (!lb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     const SHORT index = static_cast<SHORT>(SHORT1FROMMP(mp1));
     switch (msg) {
-        case WM_DESTROY: destroyState<ListBox>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<ListBox>(hwnd); return nullptr;
         case WM_PAINT: paint(*lb); return nullptr;
         case WM_SIZE:
             layoutScrollBars(*lb);

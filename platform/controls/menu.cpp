@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/frame.h"
-#include "controls/look.h"
 #include "controls/menu_items.h"
 #include "kernel/errors.h"
 #include "os2res.h"
@@ -76,14 +77,6 @@ std::pair<std::string, std::string> splitKeyText(const std::string &text) {
     return {text.substr(0, tab), text.substr(tab + 1)};
 }
 
-LONG textWidth(HPS hps, const std::string &s) {
-    if (s.empty()) return 0;
-    RECTL r{0, 0, 32767, 100};
-    std::string copy = s;
-    WinDrawText(hps, -1, copy.data(), &r, 0, 0, DT_QUERYEXTENT | DT_MNEMONIC | DT_LEFT);
-    return r.xRight - r.xLeft;
-}
-
 LONG lineHeight(HPS hps) {
     FONTMETRICS fm{};
     GpiQueryFontMetrics(hps, sizeof fm, &fm);
@@ -132,7 +125,7 @@ std::vector<RECTL> actionBarLayout(HWND menu, HPS hps, const MenuRecord &rec) {
     WinQueryWindowRect(menu, &all);
     LONG x = 4;
     for (const MenuEntry &e : rec.entries) {
-        LONG w = textWidth(hps, splitKeyText(e.text).first) + 16;
+        LONG w = drawnTextSize(hps, splitKeyText(e.text).first).cx + 16;
         out.push_back(RECTL{x, 0, x + w, all.yTop});
         x += w;
     }
@@ -305,7 +298,7 @@ MRESULT setItemAttr(HWND menu, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-MenuRecord *menuRecord(HWND menu) { return recordOf<MenuRecord>(menu, kRecordWord); }
+MenuRecord *menuRecord(HWND menu) { return recordOf<MenuRecord>(menu); }
 
 std::vector<RECTL> popupLayout(HWND menu, SIZEL *total) {
     std::vector<RECTL> out;
@@ -316,8 +309,8 @@ std::vector<RECTL> popupLayout(HWND menu, SIZEL *total) {
     LONG labelWidth = 0, keyWidth = 0, height = 0;
     for (const MenuEntry &e : rec->entries) {
         auto [label, key] = splitKeyText(e.text);
-        labelWidth = std::max(labelWidth, textWidth(hps, label));
-        keyWidth = std::max(keyWidth, textWidth(hps, key));
+        labelWidth = std::max(labelWidth, drawnTextSize(hps, label).cx);
+        keyWidth = std::max(keyWidth, drawnTextSize(hps, key).cx);
         height += (e.item.afStyle & MIS_SEPARATOR) ? 8 : row;
     }
     WinReleasePS(hps);
@@ -402,14 +395,13 @@ MRESULT EXPENTRY menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (inMenuMode() && menuModeInput(hwnd, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
         case WM_CREATE:
-            WinSetWindowPtr(hwnd, kRecordWord, new MenuRecord);
+            createRecord<MenuRecord>(hwnd);
             return MRFROMLONG(FALSE);
         case WM_DESTROY:
             if (rec)
                 for (const MenuEntry &e : rec->entries)
                     if (e.item.hwndSubMenu) WinDestroyWindow(e.item.hwndSubMenu);
-            delete rec;
-            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            destroyRecord<MenuRecord>(hwnd);
             return nullptr;
         case WM_PAINT: paint(hwnd); return nullptr;
         case WM_BUTTON1DOWN:

@@ -3,11 +3,9 @@
 // The root menu holds the capture and the focus meanwhile, without taking
 // the activation from the owner's frame.
 #include <algorithm>
-#include <cctype>
 
-#include "controls/builtin_classes.h"
-#include "controls/look.h"
 #include "controls/menu_items.h"
+#include "controls/mnemonic.h"
 
 namespace os2::controls {
 
@@ -170,12 +168,6 @@ void moveSelection(int step) {
     }
 }
 
-bool mnemonicMatches(const std::string &text, char c) {
-    size_t tilde = text.find('~');
-    return tilde != std::string::npos && tilde + 1 < text.size() &&
-           std::tolower(static_cast<unsigned char>(text[tilde + 1])) == std::tolower(static_cast<unsigned char>(c));
-}
-
 void key(MPARAM mp1, MPARAM mp2) {
     const USHORT fl = SHORT1FROMMP(mp1);
     if (fl & KC_KEYUP) return;
@@ -205,9 +197,9 @@ void key(MPARAM mp1, MPARAM mp2) {
         }
     }
     if ((fl & KC_CHAR) && r) {
-        const char c = static_cast<char>(SHORT1FROMMP(mp2));
+        const unsigned char c = static_cast<unsigned char>(SHORT1FROMMP(mp2));
         for (size_t i = 0; i < r->entries.size(); ++i)
-            if (selectable(r->entries[i].item) && mnemonicMatches(r->entries[i].text, c)) {
+            if (selectable(r->entries[i].item) && matchesMnemonic(r->entries[i].text, c)) {
                 select(level, static_cast<LONG>(i));
                 choose(level, static_cast<LONG>(i), false, false);
                 return;

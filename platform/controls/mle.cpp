@@ -5,10 +5,12 @@
 #include <cstring>
 #include <optional>
 
-#include "clipboard/clipboard_text.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/mle_text.h"
+#include "controls/text_selection.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
@@ -26,16 +28,15 @@ struct UndoStep {
     bool isUndo = true;
 };
 
-struct Mle {
-    HWND hwnd = 0, vscroll = 0, hscroll = 0;
+struct Mle final : EditableText {
+    HWND vscroll = 0, hscroll = 0;
     GapBuffer text;
     LineLayout lines;
-    size_t anchor = 0, cursor = 0;
     size_t topLine = 0;
     LONG xOffset = 0;
     LONG goalX = -1;  // kept over Up and Down
     size_t limit = 0;  // 0: none
-    bool changed = false, focused = false, selecting = false, insertMode = true;
+    bool changed = false, insertMode = true;
     ULONG format = MLFIE_CFTEXT;
     char *ioBuffer = nullptr;
     ULONG ioSize = 0;
@@ -43,9 +44,13 @@ struct Mle {
     std::optional<FATTRS> font;  // MLM_SETFONT's; else the window's font
 
     ULONG style() const { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-    bool readOnly() const { return style() & MLS_READONLY; }
-    size_t selMin() const { return std::min(anchor, cursor); }
-    size_t selMax() const { return std::max(anchor, cursor); }
+    bool readOnly() const override { return style() & MLS_READONLY; }
+    void select(size_t anchor, size_t cursor) override;
+    size_t offsetAt(LONG x, LONG y) override;
+    std::pair<size_t, size_t> wordAround(size_t pos) override;
+    std::optional<std::string> selectionForClipboard() override;
+    std::string fromClipboard(std::string_view text) override;
+    void replaceSelection(std::string_view text, SelectionEdit edit) override;
 };
 
 void applyFont(const Mle &m, HPS hps) {
@@ -114,10 +119,10 @@ std::string toFormat(std::string_view s, ULONG format) {
 RECTL textArea(const Mle &m) {
     RECTL r;
     WinQueryWindowRect(m.hwnd, &r);
-    if (m.style() & MLS_BORDER) r = shrink(r, 2);
+    if (m.style() & MLS_BORDER) r = inset(r, 2, 2);
     if (m.vscroll) r.xRight -= WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     if (m.hscroll) r.yBottom += WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
-    return shrink(r, 1);
+    return inset(r, 1, 1);
 }
 
 LONG lineHeight(const Mle &m) {
@@ -163,7 +168,7 @@ void updateScrollBars(Mle &m) {
 void layoutScrollBars(Mle &m) {
     RECTL r;
     WinQueryWindowRect(m.hwnd, &r);
-    if (m.style() & MLS_BORDER) r = shrink(r, 2);
+    if (m.style() & MLS_BORDER) r = inset(r, 2, 2);
     const LONG w = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), h = WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
     if (m.vscroll)
         WinSetWindowPos(m.vscroll, 0, r.xRight - w, r.yBottom + (m.hscroll ? h : 0), w,
@@ -248,7 +253,7 @@ size_t replace(Mle &m, size_t pos, size_t count, std::string insert, USHORT oper
     return insert.size();
 }
 
-void replaceSelection(Mle &m, std::string insert, USHORT operation) {
+void replaceSelectedText(Mle &m, std::string insert, USHORT operation) {
     replace(m, m.selMin(), m.selMax() - m.selMin(), std::move(insert), operation);
 }
 
@@ -262,18 +267,19 @@ bool undo(Mle &m) {
     return true;
 }
 
-void copySelection(const Mle &m) {
-    if (m.selMin() == m.selMax()) return;
-    clipboard::putText(toFormat(m.text.substr(m.selMin(), m.selMax() - m.selMin()), MLFIE_CFTEXT));
+void Mle::select(size_t a, size_t c) { setSelection(*this, a, c); }
+
+std::optional<std::string> Mle::selectionForClipboard() {
+    return toFormat(text.substr(selMin(), selMax() - selMin()), MLFIE_CFTEXT);
 }
 
-void paste(Mle &m) {
-    if (m.readOnly()) return;
-    if (std::optional<std::string> t = clipboard::text()) replaceSelection(m, toInside(*t, MLFIE_CFTEXT), MLM_PASTE);
-}
+std::string Mle::fromClipboard(std::string_view clip) { return toInside(clip, MLFIE_CFTEXT); }
 
-void clearSelection(Mle &m, USHORT operation) {
-    if (!m.readOnly() && m.selMin() != m.selMax()) replaceSelection(m, {}, operation);
+void Mle::replaceSelection(std::string_view insert, SelectionEdit edit) {
+    const USHORT operation = edit == SelectionEdit::Cut     ? MLM_CUT
+                             : edit == SelectionEdit::Clear ? MLM_CLEAR
+                                                            : MLM_PASTE;
+    replaceSelectedText(*this, std::string(insert), operation);
 }
 
 void paint(Mle &m) {
@@ -285,7 +291,7 @@ void paint(Mle &m) {
     Palette pal = paletteOf(m.hwnd, SYSCLR_ENTRYFIELD);
     const bool enabled = WinIsWindowEnabled(m.hwnd);
     fillRect(hps, all, pal.back);
-    if (m.style() & MLS_BORDER) drawEdge(hps, all, false, 2);
+    if (m.style() & MLS_BORDER) drawBevel(hps, all, Bevel::Sunken, 2);
     RECTL area = textArea(m);
     GpiIntersectClipRectangle(hps, &area);
     FontBox fb = fontBox(hps);
@@ -350,7 +356,8 @@ size_t wordStep(const Mle &m, size_t pos, bool forward) {
 
 bool key(Mle &m, const KeyStroke &k) {
     if (k.up()) return false;
-    const bool hasSel = m.selMin() != m.selMax();
+    if (clipboardKey(m, k)) return true;
+    const bool hasSel = m.hasSelection();
     if (k.virtualKey()) {
         switch (k.vk) {
             case VK_LEFT: {
@@ -383,35 +390,26 @@ bool key(Mle &m, const KeyStroke &k) {
                     while (from > 0 && (static_cast<unsigned char>(m.text.at(from)) & 0xC0) == 0x80) --from;
                     m.anchor = from;
                 }
-                replaceSelection(m, {}, WM_CHAR);
+                replaceSelectedText(m, {}, WM_CHAR);
                 return true;
             case VK_DELETE:
-                if (k.shift()) {
-                    copySelection(m);
-                    clearSelection(m, MLM_CUT);
-                    return true;
-                }
                 if (m.readOnly()) return true;
                 if (!hasSel && m.cursor < m.text.size()) {
                     size_t to = m.cursor + 1;
                     while (to < m.text.size() && (static_cast<unsigned char>(m.text.at(to)) & 0xC0) == 0x80) ++to;
                     m.anchor = to;
                 }
-                replaceSelection(m, {}, MLM_CLEAR);
+                replaceSelectedText(m, {}, MLM_CLEAR);
                 return true;
-            case VK_INSERT:
-                if (k.ctrl()) copySelection(m);
-                else if (k.shift()) paste(m);
-                else m.insertMode = !m.insertMode;
-                return true;
+            case VK_INSERT: m.insertMode = !m.insertMode; return true;
             case VK_ENTER:
             case VK_NEWLINE:
                 if (m.readOnly()) return false;
-                replaceSelection(m, "\n", WM_CHAR);
+                replaceSelectedText(m, "\n", WM_CHAR);
                 return true;
             case VK_TAB:
                 if ((m.style() & MLS_IGNORETAB) || k.ctrl() || m.readOnly()) return false;
-                replaceSelection(m, "\t", WM_CHAR);
+                replaceSelectedText(m, "\t", WM_CHAR);
                 return true;
             default: break;
         }
@@ -424,21 +422,25 @@ bool key(Mle &m, const KeyStroke &k) {
             while (to < m.text.size() && (static_cast<unsigned char>(m.text.at(to)) & 0xC0) == 0x80) ++to;
             m.anchor = to;
         }
-        replaceSelection(m, k.text, WM_CHAR);
+        replaceSelectedText(m, k.text, WM_CHAR);
         return true;
     }
     return false;
 }
 
-size_t posAt(Mle &m, LONG x, LONG y) {
-    RECTL area = textArea(m);
-    const LONG h = lineHeight(m);
+size_t Mle::offsetAt(LONG x, LONG y) {
+    RECTL area = textArea(*this);
+    const LONG h = lineHeight(*this);
     LONG row = y >= area.yTop ? -1 : (area.yTop - 1 - y) / h;
-    long line = static_cast<long>(m.topLine) + row;
+    long line = static_cast<long>(topLine) + row;
     if (line < 0) return 0;
-    if (line >= static_cast<long>(m.lines.count())) return m.text.size();
-    FontPS ps(m);
-    return posInLine(m, ps.hps(), static_cast<size_t>(line), x - area.xLeft + m.xOffset);
+    if (line >= static_cast<long>(lines.count())) return text.size();
+    FontPS ps(*this);
+    return posInLine(*this, ps.hps(), static_cast<size_t>(line), x - area.xLeft + xOffset);
+}
+
+std::pair<size_t, size_t> Mle::wordAround(size_t pos) {
+    return {wordStep(*this, std::min(pos + 1, text.size()), false), wordStep(*this, pos, true)};
 }
 
 void scrolled(Mle &m, bool vertical, USHORT cmd, SHORT pos) {
@@ -513,31 +515,25 @@ ULONG formatLength(const Mle &m, IPT start, IPT length) {
     return n;
 }
 
-MRESULT create(HWND hwnd) {
-    auto m = std::make_unique<Mle>();
-    m->hwnd = hwnd;
+MRESULT create(HWND hwnd, MPARAM, MPARAM) {
+    Mle &m = createRecord<Mle>(hwnd);
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     if (style & MLS_VSCROLL)
-        m->vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId, nullptr, nullptr);
+        m.vscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP, kVScrollId, nullptr, nullptr);
     if (style & MLS_HSCROLL)
-        m->hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ, 0, 0, 0, 0, hwnd, HWND_TOP, kHScrollId, nullptr, nullptr);
-    Mle *state = attachState(hwnd, std::move(m));
-    std::string initial = windowTextOf(hwnd);
-    if (!initial.empty()) state->text.insert(0, toInside(initial, MLFIE_CFTEXT));
-    layoutScrollBars(*state);
-    relayout(*state);
-    updateScrollBars(*state);
+        m.hscroll = WinCreateWindow(hwnd, WC_SCROLLBAR, "", SBS_HORZ, 0, 0, 0, 0, hwnd, HWND_TOP, kHScrollId, nullptr, nullptr);
+    std::string initial = windowText(hwnd);
+    if (!initial.empty()) m.text.insert(0, toInside(initial, MLFIE_CFTEXT));
+    layoutScrollBars(m);
+    relayout(m);
+    updateScrollBars(m);
     return MRFROMLONG(FALSE);
 }
 
 MRESULT queryParams(Mle &m, WNDPARAMS *p) {
     if (!p) return MRFROMLONG(FALSE);
     std::string t = toFormat(m.text.substr(0, m.text.size()), MLFIE_CFTEXT);
-    if ((p->fsStatus & WPM_TEXT) && p->pszText && p->cchText > 0) {
-        size_t n = charFloor(t, std::min<size_t>(t.size(), p->cchText - 1));
-        std::memcpy(p->pszText, t.data(), n);
-        p->pszText[n] = 0;
-    }
+    if (p->fsStatus & WPM_TEXT) copyToBuffer(t, p->pszText, p->cchText);
     if (p->fsStatus & WPM_CCHTEXT) p->cchText = static_cast<ULONG>(t.size());
     return MRFROMLONG(TRUE);
 }
@@ -552,171 +548,187 @@ MRESULT querySel(const Mle &m, USHORT how) {
     }
 }
 
+// The window text replaces the whole text; the cursor goes to the start.
+MRESULT setWindowParams(Mle &m, const WNDPARAMS *p) {
+    if (!p || !(p->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
+    const std::string_view text(p->pszText ? p->pszText : "", p->pszText ? p->cchText : 0);
+    replace(m, 0, m.text.size(), toInside(text, MLFIE_CFTEXT), MLM_INSERT);
+    setSelection(m, 0, 0);
+    return MRFROMLONG(TRUE);
+}
+
+// After a size or font change: the scroll bars, the lines and the view.
+void layoutAnew(Mle &m) {
+    layoutScrollBars(m);
+    relayout(m);
+    scrollToCursor(m);
+}
+
+void focusChanged(Mle &m, bool focused) {
+    m.focused = focused;
+    if (!focused) endSelectionDrag(m);
+    WinInvalidateRect(m.hwnd, nullptr, FALSE);
+    notifyOwner(m.hwnd, focused ? MLN_SETFOCUS : MLN_KILLFOCUS);
+}
+
+MRESULT setImportExport(Mle &m, char *buffer, ULONG size) {
+    m.ioBuffer = buffer;
+    m.ioSize = size;
+    return MRFROMLONG(buffer != nullptr);
+}
+
+MRESULT setFormat(Mle &m, ULONG format) {
+    if (format > MLFIE_WINFMT) return MRFROMLONG(FALSE);
+    m.format = format;
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT deleteText(Mle &m, ULONG first, ULONG count) {
+    const size_t from = std::min<size_t>(first, m.text.size());
+    const size_t n = std::min<size_t>(count, m.text.size() - from);
+    replace(m, from, n, {}, MLM_DELETE);
+    return MRFROMLONG(n);
+}
+
+// MLM_INSERT replaces the selection; the answer is the length given.
+MRESULT insertText(Mle &m, const char *text) {
+    if (!text) return MRFROMLONG(0);
+    replaceSelectedText(m, toInside(text, MLFIE_CFTEXT), MLM_INSERT);
+    return MRFROMLONG(std::strlen(text));
+}
+
+MRESULT setChanged(Mle &m, bool changed) {
+    const bool was = m.changed;
+    m.changed = changed;
+    return MRFROMLONG(was);
+}
+
+// Negative offsets count as 0.
+MRESULT setSel(Mle &m, LONG anchor, LONG cursor) {
+    setSelection(m, static_cast<size_t>(std::max<LONG>(0, anchor)), static_cast<size_t>(std::max<LONG>(0, cursor)));
+    return MRFROMLONG(TRUE);
+}
+
+// Answers whether the style bit was set before.
+MRESULT setStyleBit(Mle &m, ULONG bit, bool on) {
+    const ULONG style = m.style();
+    WinSetWindowULong(m.hwnd, QWL_STYLE, on ? (style | bit) : (style & ~bit));
+    return MRFROMLONG((style & bit) != 0);
+}
+
+// A negative limit is none; the answer tells whether the text is longer.
+MRESULT setTextLimit(Mle &m, LONG limit) {
+    m.limit = limit < 0 ? 0 : static_cast<size_t>(limit);
+    return MRFROMLONG(m.limit && m.text.size() > m.limit);
+}
+
+MRESULT setFont(Mle &m, const FATTRS *font) {
+    if (!font) return MRFROMLONG(FALSE);
+    m.font = *font;
+    relayout(m);
+    scrollToCursor(m);
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT queryFont(const Mle &m, FATTRS *font) {
+    if (!font) return MRFROMLONG(FALSE);
+    *font = currentFont(m);
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT setWrap(Mle &m, bool on) {
+    setStyleBit(m, MLS_WORDWRAP, on);
+    relayout(m);
+    scrollToCursor(m);
+    return MRFROMLONG(TRUE);
+}
+
+// The visual line of `pos`; a negative one is the cursor's.
+size_t lineAt(const Mle &m, LONG pos) {
+    return m.lines.lineOf(pos < 0 ? m.cursor : std::min<size_t>(static_cast<size_t>(pos), m.text.size()));
+}
+
+// The offset where `line` starts (a negative one: the cursor's line), -1
+// past the last line.
+MRESULT charFromLine(const Mle &m, LONG line) {
+    if (line < 0) line = static_cast<LONG>(m.lines.lineOf(m.cursor));
+    if (static_cast<size_t>(line) >= m.lines.count()) return MRFROMLONG(static_cast<ULONG>(-1));
+    return MRFROMLONG(m.lines.start(static_cast<size_t>(line)));
+}
+
+MRESULT lineLength(const Mle &m, LONG pos) {
+    const size_t line = lineAt(m, pos);
+    return MRFROMLONG(m.lines.end(m.text, line) - m.lines.start(line));
+}
+
+// The line of `pos` becomes the top one.
+MRESULT setFirstChar(Mle &m, ULONG pos) {
+    m.topLine = m.lines.lineOf(std::min<size_t>(pos, m.text.size()));
+    updateScrollBars(m);
+    WinInvalidateRect(m.hwnd, nullptr, FALSE);
+    return MRFROMLONG(TRUE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY mleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd);
-    Mle *m = stateOf<Mle>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    Mle *m = recordOf<Mle>(hwnd);
     if (!m) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (selectionMouse(*m, msg, mp1, mp2)) return MRFROMLONG(TRUE);
     switch (msg) {
-        case WM_DESTROY: destroyState<Mle>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<Mle>(hwnd); return nullptr;
         case WM_PAINT: paint(*m); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_MLE);
         case WM_PRESPARAMCHANGED:
             // A font given as a presentation parameter replaces MLM_SETFONT's.
             if (LONGFROMMP(mp1) == PP_FONTNAMESIZE) m->font.reset();
-            [[fallthrough]];
-        case WM_SIZE:
-            layoutScrollBars(*m);
-            relayout(*m);
-            scrollToCursor(*m);
+            layoutAnew(*m);
             return nullptr;
+        case WM_SIZE: layoutAnew(*m); return nullptr;
         case WM_ENABLE: WinInvalidateRect(hwnd, nullptr, FALSE); return nullptr;
         case WM_QUERYWINDOWPARAMS: return queryParams(*m, static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1)));
-        case WM_SETWINDOWPARAMS: {
-            auto *p = static_cast<WNDPARAMS *>(PVOIDFROMMP(mp1));
-            if (!p || !(p->fsStatus & WPM_TEXT)) return MRFROMLONG(FALSE);
-            replace(*m, 0, m->text.size(), toInside(std::string_view(p->pszText ? p->pszText : "", p->pszText ? p->cchText : 0), MLFIE_CFTEXT), MLM_INSERT);
-            setSelection(*m, 0, 0);
-            return MRFROMLONG(TRUE);
-        }
-        case WM_SETFOCUS:
-            m->focused = SHORT1FROMMP(mp2) != 0;
-            if (!m->focused && m->selecting) {
-                m->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            notifyOwner(hwnd, m->focused ? MLN_SETFOCUS : MLN_KILLFOCUS);
-            return nullptr;
-        case WM_BUTTON1DOWN:
-            if (!WinIsWindowEnabled(hwnd)) return MRFROMLONG(TRUE);
-            if (!m->focused) WinSetFocus(HWND_DESKTOP, hwnd);
-            moveTo(*m, posAt(*m, mouseX(mp1), mouseY(mp1)), mouseKeys(mp2) & KC_SHIFT);
-            m->selecting = true;
-            WinSetCapture(HWND_DESKTOP, hwnd);
-            return MRFROMLONG(TRUE);
-        case WM_MOUSEMOVE:
-            if (m->selecting) moveTo(*m, posAt(*m, mouseX(mp1), mouseY(mp1)), true);
-            WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1UP:
-            if (m->selecting) {
-                m->selecting = false;
-                WinSetCapture(HWND_DESKTOP, 0);
-            }
-            return MRFROMLONG(TRUE);
-        case WM_BUTTON1DBLCLK: {
-            size_t at = posAt(*m, mouseX(mp1), mouseY(mp1));
-            setSelection(*m, wordStep(*m, std::min(at + 1, m->text.size()), false), wordStep(*m, at, true));
-            return MRFROMLONG(TRUE);
-        }
+        case WM_SETWINDOWPARAMS: return setWindowParams(*m, static_cast<const WNDPARAMS *>(PVOIDFROMMP(mp1)));
+        case WM_SETFOCUS: focusChanged(*m, SHORT1FROMMP(mp2) != 0); return nullptr;
         case WM_CHAR:
             if (key(*m, keyStroke(mp1, mp2))) return MRFROMLONG(TRUE);
             break;
         case WM_VSCROLL:
         case WM_HSCROLL: scrolled(*m, msg == WM_VSCROLL, SHORT2FROMMP(mp2), static_cast<SHORT>(SHORT1FROMMP(mp2))); return nullptr;
-        case MLM_SETIMPORTEXPORT:
-            m->ioBuffer = static_cast<char *>(PVOIDFROMMP(mp1));
-            m->ioSize = LONGFROMMP(mp2);
-            return MRFROMLONG(m->ioBuffer != nullptr);
+        case MLM_SETIMPORTEXPORT: return setImportExport(*m, static_cast<char *>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
         case MLM_IMPORT: return importText(*m, static_cast<PIPT>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
         case MLM_EXPORT: return exportText(*m, static_cast<PIPT>(PVOIDFROMMP(mp1)), static_cast<PULONG>(PVOIDFROMMP(mp2)));
-        case MLM_FORMAT:
-            if (LONGFROMMP(mp1) > MLFIE_WINFMT) return MRFROMLONG(FALSE);
-            m->format = LONGFROMMP(mp1);
-            return MRFROMLONG(TRUE);
+        case MLM_FORMAT: return setFormat(*m, LONGFROMMP(mp1));
         case MLM_QUERYFORMATTEXTLENGTH:
             return MRFROMLONG(formatLength(*m, static_cast<IPT>(LONGFROMMP(mp1)), static_cast<IPT>(LONGFROMMP(mp2))));
         case MLM_QUERYTEXTLENGTH: return MRFROMLONG(m->text.size());
-        case MLM_DELETE: {
-            const size_t from = std::min<size_t>(LONGFROMMP(mp1), m->text.size());
-            const size_t count = std::min<size_t>(LONGFROMMP(mp2), m->text.size() - from);
-            replace(*m, from, count, {}, MLM_DELETE);
-            return MRFROMLONG(count);
-        }
-        case MLM_INSERT: {
-            const char *t = static_cast<const char *>(PVOIDFROMMP(mp1));
-            if (!t) return MRFROMLONG(0);
-            replaceSelection(*m, toInside(t, MLFIE_CFTEXT), MLM_INSERT);
-            return MRFROMLONG(std::strlen(t));
-        }
+        case MLM_DELETE: return deleteText(*m, LONGFROMMP(mp1), LONGFROMMP(mp2));
+        case MLM_INSERT: return insertText(*m, static_cast<const char *>(PVOIDFROMMP(mp1)));
         case MLM_QUERYCHANGED: return MRFROMLONG(m->changed);
-        case MLM_SETCHANGED: {
-            bool was = m->changed;
-            m->changed = LONGFROMMP(mp1) != 0;
-            return MRFROMLONG(was);
-        }
+        case MLM_SETCHANGED: return setChanged(*m, LONGFROMMP(mp1) != 0);
         case MLM_QUERYSEL: return querySel(*m, SHORT1FROMMP(mp1));
-        case MLM_SETSEL:
-            setSelection(*m, static_cast<size_t>(std::max<LONG>(0, static_cast<LONG>(LONGFROMMP(mp1)))),
-                         static_cast<size_t>(std::max<LONG>(0, static_cast<LONG>(LONGFROMMP(mp2)))));
-            return MRFROMLONG(TRUE);
+        case MLM_SETSEL: return setSel(*m, static_cast<LONG>(LONGFROMMP(mp1)), static_cast<LONG>(LONGFROMMP(mp2)));
         case MLM_UNDO: return MRFROMLONG(undo(*m));
         case MLM_QUERYUNDO: return m->undo ? MRFROM2SHORT(m->undo->operation, m->undo->isUndo) : MRFROMLONG(0);
         case MLM_RESETUNDO: m->undo.reset(); return MRFROMLONG(TRUE);
-        case MLM_CUT:
-            copySelection(*m);
-            clearSelection(*m, MLM_CUT);
-            return MRFROMLONG(TRUE);
+        case MLM_CUT: cutSelection(*m); return MRFROMLONG(TRUE);
         case MLM_COPY: copySelection(*m); return MRFROMLONG(TRUE);
-        case MLM_PASTE: paste(*m); return MRFROMLONG(TRUE);
-        case MLM_CLEAR: clearSelection(*m, MLM_CLEAR); return MRFROMLONG(TRUE);
+        case MLM_PASTE: pasteClipboard(*m); return MRFROMLONG(TRUE);
+        case MLM_CLEAR: clearSelection(*m); return MRFROMLONG(TRUE);
         case MLM_QUERYREADONLY: return MRFROMLONG(m->readOnly());
-        case MLM_SETREADONLY: {
-            bool was = m->readOnly();
-            ULONG style = m->style();
-            WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_READONLY) : (style & ~MLS_READONLY));
-            return MRFROMLONG(was);
-        }
-        case MLM_SETTEXTLIMIT:
-            m->limit = static_cast<LONG>(LONGFROMMP(mp1)) < 0 ? 0 : LONGFROMMP(mp1);
-            return MRFROMLONG(m->limit && m->text.size() > m->limit);
+        case MLM_SETREADONLY: return setStyleBit(*m, MLS_READONLY, LONGFROMMP(mp1) != 0);
+        case MLM_SETTEXTLIMIT: return setTextLimit(*m, static_cast<LONG>(LONGFROMMP(mp1)));
         case MLM_QUERYTEXTLIMIT: return MRFROMLONG(m->limit ? m->limit : 0xFFFFFFFF);
-        case MLM_SETFONT: {
-            auto *f = static_cast<const FATTRS *>(PVOIDFROMMP(mp1));
-            if (!f) return MRFROMLONG(FALSE);
-            m->font = *f;
-            relayout(*m);
-            scrollToCursor(*m);
-            return MRFROMLONG(TRUE);
-        }
-        case MLM_QUERYFONT: {
-            auto *f = static_cast<FATTRS *>(PVOIDFROMMP(mp1));
-            if (!f) return MRFROMLONG(FALSE);
-            *f = currentFont(*m);
-            return MRFROMLONG(TRUE);
-        }
-        case MLM_SETWRAP: {
-            ULONG style = m->style();
-            WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_WORDWRAP) : (style & ~MLS_WORDWRAP));
-            relayout(*m);
-            scrollToCursor(*m);
-            return MRFROMLONG(TRUE);
-        }
+        case MLM_SETFONT: return setFont(*m, static_cast<const FATTRS *>(PVOIDFROMMP(mp1)));
+        case MLM_QUERYFONT: return queryFont(*m, static_cast<FATTRS *>(PVOIDFROMMP(mp1)));
+        case MLM_SETWRAP: return setWrap(*m, LONGFROMMP(mp1) != 0);
         case MLM_QUERYWRAP: return MRFROMLONG((m->style() & MLS_WORDWRAP) != 0);
         case MLM_QUERYLINECOUNT: return MRFROMLONG(m->lines.count());
-        case MLM_CHARFROMLINE: {
-            LONG line = static_cast<LONG>(LONGFROMMP(mp1));
-            if (line < 0) line = static_cast<LONG>(m->lines.lineOf(m->cursor));
-            if (static_cast<size_t>(line) >= m->lines.count()) return MRFROMLONG(static_cast<ULONG>(-1));
-            return MRFROMLONG(m->lines.start(static_cast<size_t>(line)));
-        }
-        case MLM_LINEFROMCHAR: {
-            LONG pos = static_cast<LONG>(LONGFROMMP(mp1));
-            return MRFROMLONG(m->lines.lineOf(pos < 0 ? m->cursor : std::min<size_t>(pos, m->text.size())));
-        }
-        case MLM_QUERYLINELENGTH: {
-            LONG pos = static_cast<LONG>(LONGFROMMP(mp1));
-            size_t line = m->lines.lineOf(pos < 0 ? m->cursor : std::min<size_t>(pos, m->text.size()));
-            return MRFROMLONG(m->lines.end(m->text, line) - m->lines.start(line));
-        }
+        case MLM_CHARFROMLINE: return charFromLine(*m, static_cast<LONG>(LONGFROMMP(mp1)));
+        case MLM_LINEFROMCHAR: return MRFROMLONG(lineAt(*m, static_cast<LONG>(LONGFROMMP(mp1))));
+        case MLM_QUERYLINELENGTH: return lineLength(*m, static_cast<LONG>(LONGFROMMP(mp1)));
         case MLM_QUERYFIRSTCHAR: return MRFROMLONG(m->lines.start(std::min(m->topLine, m->lines.count() - 1)));
-        case MLM_SETFIRSTCHAR:
-            m->topLine = m->lines.lineOf(std::min<size_t>(LONGFROMMP(mp1), m->text.size()));
-            updateScrollBars(*m);
-            WinInvalidateRect(hwnd, nullptr, FALSE);
-            return MRFROMLONG(TRUE);
+        case MLM_SETFIRSTCHAR: return setFirstChar(*m, LONGFROMMP(mp1));
         default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

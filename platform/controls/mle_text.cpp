@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/control_paint.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 

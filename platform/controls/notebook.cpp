@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "controls/compound_controls.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 #include "controls/mnemonic.h"
 #include "controls/notebook_paint.h"
 
@@ -269,19 +270,19 @@ MRESULT unknownPage(ULONG msg) {
     }
 }
 
+MRESULT create(HWND hwnd, MPARAM, MPARAM) {
+    createRecord<Notebook>(hwnd);
+    return MRFROMLONG(FALSE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY notebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        auto nb = std::make_unique<Notebook>();
-        nb->hwnd = hwnd;
-        attachState(hwnd, std::move(nb));
-        return MRFROMLONG(FALSE);
-    }
-    Notebook *nb = stateOf<Notebook>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    Notebook *nb = recordOf<Notebook>(hwnd);
     if (!nb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY: destroyState<Notebook>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<Notebook>(hwnd); return nullptr;
         case WM_PAINT: notebook::paintNotebook(hwnd, nb->book, nb->layout(), nb->focused); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_TABONCLICK);
         case WM_SETFOCUS:

@@ -1,9 +1,8 @@
 #include "controls/notebook_book.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "controls/control_paint.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls::notebook {
 
@@ -130,12 +129,7 @@ ULONG Book::count(ULONG from, ULONG to) const {
 LONG copyText(const std::string &text, BOOKTEXT *out) {
     if (!out) return BOOKERR_INVALID_PARAMETERS;
     if (!out->pString) return static_cast<LONG>(text.size());
-    if (out->textLen == 0) return 0;
-    // Cut at a character boundary, so a short buffer holds no half character.
-    const size_t n = charFloor(text, std::min<size_t>(text.size(), out->textLen - 1));
-    std::memcpy(out->pString, text.data(), n);
-    out->pString[n] = '\0';
-    return static_cast<LONG>(n);
+    return static_cast<LONG>(copyToBuffer(text, out->pString, out->textLen));
 }
 
 }  // namespace os2::controls::notebook

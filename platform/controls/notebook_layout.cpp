@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/control_paint.h"
+#include "controls/mnemonic.h"
 
 namespace os2::controls::notebook {
 
@@ -14,11 +15,10 @@ constexpr LONG kMinorPadding = 12;     // around a minor tab's text
 constexpr LONG kPageButton = 16;       // page arrows, unless set
 constexpr LONG kSelectedOverhang = 2;  // a shown tab is this much wider on each side
 
+// A tab is as wide as its text as drawn (DT_MNEMONIC), unless set.
 LONG tabWidth(HPS hps, const std::string &text, LONG set, LONG padding) {
     if (set > 0) return set;
-    std::string shown = text;
-    shown.erase(std::remove(shown.begin(), shown.end(), '~'), shown.end());
-    return textWidth(hps, shown) + padding;
+    return textWidth(hps, withoutMnemonicMarker(text)) + padding;
 }
 
 }  // namespace

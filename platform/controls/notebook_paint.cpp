@@ -34,7 +34,7 @@ void drawTab(HPS hps, const Look &look, const RECTL &r, const std::string &text,
     if (!(look.style & BKS_TABTEXTCENTER)) align = (look.style & BKS_TABTEXTRIGHT) ? DT_RIGHT : DT_LEFT;
     std::string s = text;
     WinDrawText(hps, -1, s.data(), &box, look.ink, look.pal.back, align | DT_VCENTER | DT_MNEMONIC);
-    if (selected && focused) drawFocusRect(hps, shrink(box, 1), look.pal.fore);
+    if (selected && focused) drawFocusRect(hps, inset(box, 1, 1), look.pal.fore);
 }
 
 // Draws a row of tabs, the selected one (if any) last so it overlaps its neighbours.
@@ -64,8 +64,8 @@ void drawBottomLine(HPS hps, const Look &look, const Book &book, const Layout &l
         const RECTL &b = back ? l.prev : l.next;
         const bool can = back ? top > s.first : top + 1 < s.last;
         fillRect(hps, b, face);
-        drawEdge(hps, b, true, 1);
-        drawArrow(hps, shrink(b, 3), back ? Arrow::Left : Arrow::Right, can ? look.pal.fore : look.pal.disabledFore);
+        drawBevel(hps, b, Bevel::Raised, 1);
+        drawArrow(hps, inset(b, 3, 3), back ? Arrow::Left : Arrow::Right, can ? look.pal.fore : look.pal.disabledFore);
     }
 }
 
@@ -82,7 +82,7 @@ void paintNotebook(HWND hwnd, const Book &book, const Layout &l, bool focused) {
     RECTL all;
     WinQueryWindowRect(hwnd, &all);
     fillRect(hps, all, look.pal.back);
-    drawEdge(hps, l.frame, true, 1);
+    drawBevel(hps, l.frame, Bevel::Raised, 1);
     const auto top = book.topIndex();
     drawTabs(hps, look, book, l.majorTabs, top ? std::optional{book.section(*top).first} : std::nullopt, focused);
     if (!top) return;

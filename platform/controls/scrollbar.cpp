@@ -1,17 +1,17 @@
 // WC_SCROLLBAR: arrows, trough and slider, vertical or horizontal. The
 // owner moves the slider (SBM_SETPOS) in answer to WM_VSCROLL/WM_HSCROLL;
-// held arrows and trough repeat on a timer.
+// held arrows and trough repeat on TID_SCROLL at the system's scroll rates.
 #include <algorithm>
 
+#include "controls/auto_repeat.h"
 #include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
 
 namespace os2::controls {
 
 namespace {
 
-constexpr ULONG kFirstRepeatMs = 400;
-constexpr ULONG kRepeatMs = 60;
 constexpr LONG kMinThumb = 8;
 
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
@@ -103,7 +103,7 @@ void paint(ScrollBar &sb) {
     auto button = [&](LONG start, Arrow arrow, bool pressed) {
         RECTL r = spanRect(sb, g, start, g.arrow);
         fillRect(hps, r, face);
-        drawEdge(hps, r, !pressed, 1);
+        drawBevel(hps, r, pressed ? Bevel::Sunken : Bevel::Raised, 1);
         drawArrow(hps, r, arrow, ink);
     };
     const bool pressedUp = sb.held == Part::LineUp && sb.pointerInHeld;
@@ -113,7 +113,7 @@ void paint(ScrollBar &sb) {
     if (sb.enabled() && g.trackLength > 0) {
         RECTL thumb = spanRect(sb, g, g.thumbStart, g.thumbLength);
         fillRect(hps, thumb, face);
-        drawEdge(hps, thumb, true, 1);
+        drawBevel(hps, thumb, Bevel::Raised, 1);
     }
 }
 
@@ -121,7 +121,7 @@ void startRepeat(ScrollBar &sb, Part part) {
     sb.held = part;
     sb.pointerInHeld = true;
     notify(sb, commandOf(part), sb.pos);
-    WinStartTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, TID_SCROLL, kFirstRepeatMs);
+    startAutoRepeat(sb.hwnd, TID_SCROLL);
 }
 
 void buttonDown(ScrollBar &sb, LONG x, LONG y) {
@@ -170,7 +170,7 @@ void buttonUp(ScrollBar &sb) {
     if (sb.held == Part::None) return;
     Part was = sb.held;
     sb.held = Part::None;
-    WinStopTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, TID_SCROLL);
+    stopAutoRepeat(sb.hwnd, TID_SCROLL);
     WinSetCapture(HWND_DESKTOP, 0);
     if (was == Part::Thumb) notify(sb, SB_SLIDERPOSITION, sb.trackPos);
     notify(sb, SB_ENDSCROLL, sb.pos);
@@ -184,26 +184,26 @@ void setRange(ScrollBar &sb, SHORT pos, SHORT first, SHORT last) {
     WinInvalidateRect(sb.hwnd, nullptr, FALSE);
 }
 
+MRESULT create(HWND hwnd, MPARAM mp1, MPARAM) {
+    ScrollBar &sb = createRecord<ScrollBar>(hwnd);
+    if (auto *d = static_cast<const SBCDATA *>(PVOIDFROMMP(mp1)); d && d->cb >= sizeof(SBCDATA)) {
+        sb.first = std::min(d->posFirst, d->posLast);
+        sb.last = std::max(d->posFirst, d->posLast);
+        sb.pos = std::clamp(d->posThumb, sb.first, sb.last);
+        sb.visible = d->cVisible;
+        sb.total = d->cTotal;
+    }
+    return MRFROMLONG(FALSE);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY scrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) {
-        auto sb = std::make_unique<ScrollBar>();
-        sb->hwnd = hwnd;
-        if (auto *d = static_cast<const SBCDATA *>(PVOIDFROMMP(mp1)); d && d->cb >= sizeof(SBCDATA)) {
-            sb->first = std::min(d->posFirst, d->posLast);
-            sb->last = std::max(d->posFirst, d->posLast);
-            sb->pos = std::clamp(d->posThumb, sb->first, sb->last);
-            sb->visible = d->cVisible;
-            sb->total = d->cTotal;
-        }
-        attachState(hwnd, std::move(sb));
-        return MRFROMLONG(FALSE);
-    }
-    ScrollBar *sb = stateOf<ScrollBar>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    ScrollBar *sb = recordOf<ScrollBar>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     switch (msg) {
-        case WM_DESTROY: destroyState<ScrollBar>(hwnd); return nullptr;
+        case WM_DESTROY: destroyRecord<ScrollBar>(hwnd); return nullptr;
         case WM_PAINT: paint(*sb); return nullptr;
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_SCROLLBAR);
         case WM_ENABLE:
@@ -222,7 +222,7 @@ MRESULT EXPENTRY scrollBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_TIMER:
             if (SHORT1FROMMP(mp1) != TID_SCROLL) break;
             if (sb->held != Part::None && sb->held != Part::Thumb) {
-                WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, TID_SCROLL, kRepeatMs);
+                continueAutoRepeat(hwnd, TID_SCROLL);
                 if (sb->pointerInHeld) notify(*sb, commandOf(sb->held), sb->pos);
             }
             return nullptr;

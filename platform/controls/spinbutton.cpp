@@ -5,22 +5,23 @@
 // SPBN_ ones for the owner.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <optional>
 
-#include "controls/compound_controls.h"
+#include "controls/auto_repeat.h"
+#include "controls/child_field.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
+#include "controls/control_window.h"
+#include "controls/utf8_text.h"
 
 namespace os2::controls {
 
 namespace {
 
 constexpr USHORT kFieldId = 1;
-// Timer ids are the window's own; the system ids above TID_USERMAX are
-// refused for windows.
+// Held arrows repeat on a timer of the window's own; the system ids above
+// TID_USERMAX are refused for windows.
 constexpr ULONG kRepeatTimer = 1;
-constexpr ULONG kFirstRepeatMs = 400;
-constexpr ULONG kRepeatMs = 80;
 // With SPBS_FASTSPIN the step doubles after every this many repeats.
 constexpr int kRepeatsPerSpeedUp = 10;
 constexpr int kMaxFastStep = 64;
@@ -98,7 +99,7 @@ std::optional<LONG> parse(const SpinButton &sb, std::string_view text) {
 // Shows the current value; the field's EN_CHANGE becomes SPBN_CHANGE.
 void show(SpinButton &sb) {
     std::string s = format(sb, sb.value);
-    if (windowTextOf(sb.field) != s) WinSetWindowText(sb.field, s.c_str());
+    if (windowText(sb.field) != s) WinSetWindowText(sb.field, s.c_str());
 }
 
 void setValue(SpinButton &sb, LONG v) {
@@ -108,7 +109,7 @@ void setValue(SpinButton &sb, LONG v) {
 
 // Steps up (positive) or down, wrapping past one limit to the other.
 void spin(SpinButton &sb, long long steps) {
-    if (auto typed = parse(sb, windowTextOf(sb.field))) sb.value = *typed;
+    if (auto typed = parse(sb, windowText(sb.field))) sb.value = *typed;
     const long long lo = sb.first(), hi = sb.last(), span = hi - lo + 1;
     if (span <= 0) return;
     long long v = (static_cast<long long>(sb.value) - lo + steps) % span;
@@ -133,7 +134,7 @@ void arrowStep(SpinButton &sb) {
     HWND target = arrowTarget(sb);
     const bool up = sb.pressed == Pressed::Up;
     if (target == sb.hwnd) userSpin(sb, up, step);
-    else if (SpinButton *other = stateOf<SpinButton>(target)) userSpin(*other, up, step);
+    else if (SpinButton *other = recordOf<SpinButton>(target)) userSpin(*other, up, step);
 }
 
 void paint(SpinButton &sb) {
@@ -146,7 +147,7 @@ void paint(SpinButton &sb) {
     RECTL arrows = arrowsRect(sb);
     RECTL field{all.xLeft, all.yBottom, arrows.xLeft, all.yTop};
     fillRect(hps, field, pal.back);
-    if (!(sb.style() & SPBS_NOBORDER)) drawEdge(hps, field, false, kBorder);
+    if (!(sb.style() & SPBS_NOBORDER)) drawBevel(hps, field, Bevel::Sunken, kBorder);
     if (!sb.isMaster()) return;
     const LONG face = WinQuerySysColor(HWND_DESKTOP, SYSCLR_BUTTONMIDDLE, 0);
     const LONG ink = enabled ? WinQuerySysColor(HWND_DESKTOP, SYSCLR_MENUTEXT, 0) : pal.disabledFore;
@@ -154,8 +155,8 @@ void paint(SpinButton &sb) {
         RECTL r = up ? upRect(sb) : downRect(sb);
         const bool down = sb.pressed == (up ? Pressed::Up : Pressed::Down);
         fillRect(hps, r, face);
-        drawEdge(hps, r, !down, 1);
-        drawArrow(hps, shrink(r, 2), up ? Arrow::Up : Arrow::Down, ink);
+        drawBevel(hps, r, down ? Bevel::Sunken : Bevel::Raised, 1);
+        drawArrow(hps, inset(r, 2, 2), up ? Arrow::Up : Arrow::Down, ink);
     }
 }
 
@@ -169,7 +170,7 @@ void layoutField(SpinButton &sb) {
 }
 
 MRESULT EXPENTRY fieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    SpinButton *sb = stateOf<SpinButton>(WinQueryWindow(hwnd, QW_PARENT));
+    SpinButton *sb = recordOf<SpinButton>(WinQueryWindow(hwnd, QW_PARENT));
     if (!sb || !sb->fieldProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg == WM_CHAR) {
         KeyStroke k = keyStroke(mp1, mp2);
@@ -190,33 +191,33 @@ MRESULT EXPENTRY fieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return sb->fieldProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT create(HWND hwnd, MPARAM mp2) {
-    auto *cs = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2));
-    auto sb = std::make_unique<SpinButton>();
-    sb->hwnd = hwnd;
-    const ULONG style = cs->flStyle;
+// The field's style follows the spin button's.
+ULONG fieldStyleFor(ULONG style) {
     ULONG fieldStyle = WS_VISIBLE | ES_AUTOSCROLL;
     if (style & SPBS_READONLY) fieldStyle |= ES_READONLY;
     if ((style & SPBS_JUSTCENTER) == SPBS_JUSTCENTER) fieldStyle |= ES_CENTER;
     else if (style & SPBS_JUSTRIGHT) fieldStyle |= ES_RIGHT;
     if (style & WS_DISABLED) fieldStyle |= WS_DISABLED;
-    SpinButton *raw = attachState(hwnd, std::move(sb));
-    raw->field = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", fieldStyle, 0, 0, 0, 0, hwnd, HWND_TOP, kFieldId, nullptr,
-                                 nullptr);
-    if (!raw->field) {
-        destroyState<SpinButton>(hwnd);
+    return fieldStyle;
+}
+
+MRESULT create(HWND hwnd, MPARAM, MPARAM mp2) {
+    const ULONG style = static_cast<CREATESTRUCT *>(PVOIDFROMMP(mp2))->flStyle;
+    SpinButton &sb = createRecord<SpinButton>(hwnd);
+    sb.field = createChildField(hwnd, kFieldId, fieldStyleFor(style), fieldProc, sb.fieldProc);
+    if (!sb.field) {
+        destroyRecord<SpinButton>(hwnd);
         return MRFROMLONG(TRUE);
     }
-    WinSendMsg(raw->field, EM_SETTEXTLIMIT, MPFROMSHORT(raw->textLimit), nullptr);
-    raw->fieldProc = WinSubclassWindow(raw->field, fieldProc);
-    layoutField(*raw);
-    show(*raw);
+    WinSendMsg(sb.field, EM_SETTEXTLIMIT, MPFROMSHORT(sb.textLimit), nullptr);
+    layoutField(sb);
+    show(sb);
     return MRFROMLONG(FALSE);
 }
 
 MRESULT queryValue(SpinButton &sb, MPARAM mp1, MPARAM mp2) {
     const USHORT bufSize = SHORT1FROMMP(mp2), how = SHORT2FROMMP(mp2);
-    std::string text = windowTextOf(sb.field);
+    std::string text = windowText(sb.field);
     std::optional<LONG> typed = parse(sb, text);
     if (typed && how != SPBQ_DONOTUPDATE) setValue(sb, *typed);
     if (!typed && how == SPBQ_ALWAYSUPDATE) show(sb);
@@ -225,10 +226,7 @@ MRESULT queryValue(SpinButton &sb, MPARAM mp1, MPARAM mp2) {
         if (bufSize == 0) {
             *static_cast<LONG *>(out) = v;
         } else {
-            std::string shown = typed ? format(sb, v) : text;
-            const size_t n = charFloor(shown, std::min<size_t>(shown.size(), bufSize - 1u));
-            std::memcpy(out, shown.data(), n);
-            static_cast<char *>(out)[n] = '\0';
+            copyToBuffer(typed ? format(sb, v) : text, static_cast<char *>(out), bufSize);
         }
     }
     return MRFROMLONG(typed.has_value());
@@ -253,20 +251,20 @@ void setLimits(SpinButton &sb, LONG upper, LONG lower) {
 }
 
 void pressArrow(SpinButton &sb, LONG x, LONG y) {
-    const SpinButton *target = stateOf<SpinButton>(arrowTarget(sb));
+    const SpinButton *target = recordOf<SpinButton>(arrowTarget(sb));
     if (target && WinQueryFocus(HWND_DESKTOP) != target->field) WinSetFocus(HWND_DESKTOP, target->field);
     sb.pressed = contains(upRect(sb), x, y) ? Pressed::Up : Pressed::Down;
     sb.repeats = 0;
     WinInvalidateRect(sb.hwnd, nullptr, TRUE);
     WinSetCapture(HWND_DESKTOP, sb.hwnd);
     arrowStep(sb);
-    WinStartTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, kRepeatTimer, kFirstRepeatMs);
+    startAutoRepeat(sb.hwnd, kRepeatTimer);
 }
 
 void releaseArrow(SpinButton &sb) {
     if (sb.pressed == Pressed::None) return;
     sb.pressed = Pressed::None;
-    WinStopTimer(WinQueryAnchorBlock(sb.hwnd), sb.hwnd, kRepeatTimer);
+    stopAutoRepeat(sb.hwnd, kRepeatTimer);
     WinSetCapture(HWND_DESKTOP, 0);
     WinInvalidateRect(sb.hwnd, nullptr, TRUE);
     notifyOwner(sb.hwnd, SPBN_ENDSPIN);
@@ -277,7 +275,7 @@ void fieldNotice(SpinButton &sb, USHORT code) {
         case EN_CHANGE: notifyOwner(sb.hwnd, SPBN_CHANGE); break;
         case EN_SETFOCUS:
             if (sb.master) {
-                if (SpinButton *m = stateOf<SpinButton>(sb.master)) m->target = sb.hwnd;
+                if (SpinButton *m = recordOf<SpinButton>(sb.master)) m->target = sb.hwnd;
             }
             if (sb.isMaster()) sb.target = sb.hwnd;
             notifyOwner(sb.hwnd, SPBN_SETFOCUS);
@@ -290,21 +288,17 @@ void fieldNotice(SpinButton &sb, USHORT code) {
 }  // namespace
 
 MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_CREATE) return create(hwnd, mp2);
-    SpinButton *sb = stateOf<SpinButton>(hwnd);
+    if (msg == WM_CREATE) return create(hwnd, mp1, mp2);
+    SpinButton *sb = recordOf<SpinButton>(hwnd);
     if (!sb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (std::optional<MRESULT> r = childFieldMessage(sb->field, msg, mp1, mp2)) return *r;
     switch (msg) {
         case WM_DESTROY:
-            WinSubclassWindow(sb->field, sb->fieldProc);
-            sb->fieldProc = nullptr;
-            destroyState<SpinButton>(hwnd);
+            releaseChildField(sb->field, sb->fieldProc);
+            destroyRecord<SpinButton>(hwnd);
             return nullptr;
         case WM_PAINT: paint(*sb); return nullptr;
-        case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_ENTRYFIELD);
         case WM_SIZE: layoutField(*sb); return nullptr;
-        case WM_SETFOCUS:
-            if (SHORT1FROMMP(mp2)) WinSetFocus(HWND_DESKTOP, sb->field);
-            return nullptr;
         case WM_ENABLE:
             WinEnableWindow(sb->field, SHORT1FROMMP(mp1));
             WinInvalidateRect(hwnd, nullptr, TRUE);
@@ -312,8 +306,6 @@ MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_PRESPARAMCHANGED:
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return nullptr;
-        case WM_QUERYWINDOWPARAMS:
-        case WM_SETWINDOWPARAMS: return WinSendMsg(sb->field, msg, mp1, mp2);
         case WM_CONTROL:
             if (SHORT1FROMMP(mp1) == kFieldId) fieldNotice(*sb, SHORT2FROMMP(mp1));
             return nullptr;
@@ -328,7 +320,7 @@ MRESULT EXPENTRY spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             if (sb->pressed != Pressed::None) {
                 ++sb->repeats;
                 arrowStep(*sb);
-                WinStartTimer(WinQueryAnchorBlock(hwnd), hwnd, kRepeatTimer, kRepeatMs);
+                continueAutoRepeat(hwnd, kRepeatTimer);
             }
             return nullptr;
         case SPBM_SETLIMITS:

@@ -1,9 +1,9 @@
 // WC_STATIC: text (with DT_ alignment, word breaks and mnemonics), icons
 // (SS_ICON from resources, SS_SYSICON from the system pointers), bitmaps,
 // group boxes, rectangles and frames.
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
 #include "controls/control_paint.h"
-#include "controls/look.h"
+#include "controls/control_window.h"
 #include "controls/mnemonic.h"
 #include "controls/resource_text.h"
 
@@ -19,7 +19,7 @@ struct StaticRecord {
     bool ownsHandle = false;
 };
 
-StaticRecord *recordFor(HWND hwnd) { return recordOf<StaticRecord>(hwnd, kRecordWord); }
+StaticRecord *recordFor(HWND hwnd) { return recordOf<StaticRecord>(hwnd); }
 ULONG type(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE) & kTypeMask; }
 
 bool showsImage(HWND hwnd) { return type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON || type(hwnd) == SS_BITMAP; }
@@ -174,10 +174,9 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     StaticRecord *rec = recordFor(hwnd);
     switch (msg) {
         case WM_CREATE: {
-            auto *made = new StaticRecord;
-            WinSetWindowPtr(hwnd, kRecordWord, made);
+            StaticRecord &made = createRecord<StaticRecord>(hwnd);
             auto *cs = static_cast<const CREATESTRUCT *>(PVOIDFROMMP(mp2));
-            loadHandle(hwnd, *made, cs && cs->pszText ? cs->pszText : "");
+            loadHandle(hwnd, made, cs && cs->pszText ? cs->pszText : "");
             SWP s;
             WinQueryWindowPos(hwnd, &s);
             if (type(hwnd) == SS_ICON || type(hwnd) == SS_SYSICON) {
@@ -186,14 +185,13 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                                     WinQuerySysValue(HWND_DESKTOP, SV_CYICON), SWP_SIZE);
             } else if (type(hwnd) == SS_BITMAP &&
                        ((s.cx == 0 && s.cy == 0) || (WinQueryWindowULong(hwnd, QWL_STYLE) & SS_AUTOSIZE))) {
-                fitBitmap(hwnd, *made);
+                fitBitmap(hwnd, made);
             }
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:
             if (rec) releaseHandle(hwnd, *rec);
-            delete rec;
-            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            destroyRecord<StaticRecord>(hwnd);
             return nullptr;
         case WM_PAINT: paint(hwnd); return nullptr;
         case SM_SETHANDLE:

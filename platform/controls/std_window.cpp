@@ -1,5 +1,4 @@
 // WinCreateStdWindow and the shell's default window placement.
-#include "controls/builtin_classes.h"
 #include "controls/frame.h"
 
 using namespace os2;

@@ -1,7 +1,8 @@
 // WC_TITLEBAR: the frame's title, in the active or inactive colours;
 // dragging it moves the frame, a double click maximizes or restores it.
-#include "controls/builtin_classes.h"
-#include "controls/look.h"
+#include "controls/control_classes.h"
+#include "controls/control_paint.h"
+#include "controls/control_window.h"
 
 namespace os2::controls {
 
@@ -11,7 +12,7 @@ struct TitleBarRecord {
     bool hilite = false;
 };
 
-TitleBarRecord *recordFor(HWND hwnd) { return recordOf<TitleBarRecord>(hwnd, kRecordWord); }
+TitleBarRecord *recordFor(HWND hwnd) { return recordOf<TitleBarRecord>(hwnd); }
 
 constexpr char kTitleFont[] = "9.WarpSans Bold";
 
@@ -42,7 +43,7 @@ void setHilite(HWND hwnd, bool on) {
 MRESULT EXPENTRY titleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CREATE: {
-            WinSetWindowPtr(hwnd, kRecordWord, new TitleBarRecord);
+            createRecord<TitleBarRecord>(hwnd);
             ULONG found = 0;
             char font[64];
             if (!WinQueryPresParam(hwnd, PP_FONTNAMESIZE, 0, &found, sizeof font, font, QPF_NOINHERIT))
@@ -50,8 +51,7 @@ MRESULT EXPENTRY titleBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(FALSE);
         }
         case WM_DESTROY:
-            delete recordFor(hwnd);
-            WinSetWindowPtr(hwnd, kRecordWord, nullptr);
+            destroyRecord<TitleBarRecord>(hwnd);
             return nullptr;
         case WM_PAINT: paint(hwnd); return nullptr;
         case TBM_SETHILITE: setHilite(hwnd, SHORT1FROMMP(mp1)); return MRFROMLONG(TRUE);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/look.h"
-
 namespace os2::controls {
 
 namespace {

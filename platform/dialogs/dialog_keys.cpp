@@ -3,7 +3,8 @@
 // push button that follows the focus.
 #include <vector>
 
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
+#include "controls/frame.h"
 #include "dialogs/dialog.h"
 
 using namespace os2;

@@ -2,7 +2,6 @@
 // queue with its owner disabled; WinDismissDlg ends only that dialog's loop.
 #include <algorithm>
 
-#include "controls/builtin_classes.h"
 #include "dialogs/dialog.h"
 
 using namespace os2;

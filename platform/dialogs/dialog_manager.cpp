@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "controls/builtin_classes.h"
+#include "controls/control_window.h"
 #include "controls/frame.h"
 #include "dialogs/dialog.h"
 #include "kernel/errors.h"

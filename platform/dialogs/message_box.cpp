@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/builtin_classes.h"
 #include "dialogs/dialog.h"
 
 namespace os2::dialogs {

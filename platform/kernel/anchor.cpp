@@ -1,6 +1,6 @@
 #include "kernel/anchor.h"
 
-#include "controls/builtin_classes.h"
+#include "controls/control_classes.h"
 
 #include <thread>
 
@@ -49,7 +49,7 @@ HAB APIENTRY WinInitialize(ULONG) {
     anchor->thread = std::this_thread::get_id();
     HAB hab = anchors().add(std::move(anchor));
     // The predefined public classes exist before the program's first call.
-    controls::registerBuiltinClasses();
+    controls::registerPublicClasses();
     return hab;
 }
 

@@ -1,7 +1,5 @@
 #include "controls_fixture.h"
 
-#include "controls/control_classes.h"
-
 namespace os2test {
 
 std::ostream &operator<<(std::ostream &os, const Note &n) { return os << "{id " << n.id << ", code " << n.code << "}"; }
@@ -48,7 +46,6 @@ void ControlsTest::SetUp() {
     ASSERT_TRUE(PmtStartHeadless(640, 480));
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 0);
-    os2::controls::registerControlClasses();
     hooks() = OwnerHooks{};
     ASSERT_TRUE(WinRegisterClass(hab, "ControlOwner", ownerProc, CS_CLIPCHILDREN, 0));
     owner = WinCreateWindow(HWND_DESKTOP, "ControlOwner", "", WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 400, 300, 0,

@@ -173,6 +173,32 @@ TEST_F(EntryField, MouseClickDragAndDoubleClick) {
     EXPECT_EQ(sel(ef), std::make_pair(0, 5));
 }
 
+// The focus leaving an edit control in the middle of a drag ends the drag
+// and frees the pointer, in the entry field as in the MLE.
+TEST_F(EntryField, FocusLostWhileDraggingReleasesThePointer) {
+    HWND other = make("other");
+    const struct {
+        const char *what;
+        PCSZ cls;
+    } cases[] = {{"entry field", WC_ENTRYFIELD}, {"MLE", WC_MLE}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND edit = control(c.cls, "some text", 0, 20, 60, 200, 24, 119);
+        POINTL p{10, 12};
+        WinMapWindowPoints(edit, HWND_DESKTOP, &p, 1);
+        PmtPointerMove(p.x, p.y);
+        PmtPointerButton(1, TRUE);
+        PmtRunUntilIdle();
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), edit);
+        WinSetFocus(HWND_DESKTOP, other);
+        PmtPointerButton(1, FALSE);
+        PmtRunUntilIdle();
+        EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+        WinDestroyWindow(edit);
+        PmtAdvanceClock(1000);
+    }
+}
+
 TEST_F(EntryField, SelectionAndFirstCharMessages) {
     HWND ef = make("0123456789");
     EXPECT_TRUE(WinSendMsg(ef, EM_SETSEL, MPFROM2SHORT(2, 5), nullptr));

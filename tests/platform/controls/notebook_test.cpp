@@ -359,6 +359,30 @@ TEST_F(Notebook, StatusLineCountsThePagesOfTheSection) {
     EXPECT_NE(statusPixels(), own);
 }
 
+// Only the first "~" of a tab text marks the mnemonic, and a tab is as wide
+// as its text as drawn: every tab gets the same room around its text.
+TEST_F(Notebook, TabsAreMeasuredAsTheirTextIsDrawn) {
+    const Spec specs[] = {{kTabPage, "Plain", nullptr}, {kTabPage, "~Tab~s", nullptr}, {kTabPage, "End", nullptr}};
+    build(specs);
+    WinSendMsg(book, BKM_SETDIMENSIONS, MPFROM2SHORT(0, 32), MPFROMSHORT(BKA_MAJORTAB));
+    turn(2);  // the shown tab overlaps its neighbours: the last one, right of those measured
+    // The light left edges of the tabs along the middle of the tab row; the
+    // shown tab's stands 2 pixels left of its place.
+    std::vector<LONG> edges;
+    for (LONG x = 0; x < 400; ++x)
+        if (kind(x, 300 - 16) == 'L') edges.push_back(x);
+    ASSERT_EQ(edges.size(), 3u);
+    auto drawnWidth = [&](const char *text) {
+        HPS hps = WinGetPS(book);
+        RECTL r{0, 0, 1000, 100};
+        WinDrawText(hps, -1, const_cast<PCH>(text), &r, 0, 0, DT_LEFT | DT_BOTTOM | DT_MNEMONIC | DT_QUERYEXTENT);
+        WinReleasePS(hps);
+        return r.xRight - r.xLeft;
+    };
+    const LONG plainRoom = edges[1] - edges[0] - drawnWidth("Plain");
+    EXPECT_EQ(edges[2] + 2 - edges[1] - drawnWidth("~Tab~s"), plainRoom);
+}
+
 TEST_F(Notebook, QueriedTextsFitTheBuffer) {
     buildWithMinorTabs();
     WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(ids[4]), MPFROMP("Gr\xC3\xB6\xC3\x9F" "e"));

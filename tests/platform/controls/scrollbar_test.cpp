@@ -1,6 +1,7 @@
-// Scroll bar: the arrows repeat while held and stop at the release; the
-// trough pages, the slider tracks (moving itself only with SBS_AUTOTRACK),
-// keys scroll, and the range, position and thumb size hold what was set.
+// Scroll bar: the arrows repeat while held (at the system's scroll rates, as
+// a spin button's do) and stop at the release; the trough pages, the slider
+// tracks (moving itself only with SBS_AUTOTRACK), keys scroll, and the
+// range, position and thumb size hold what was set.
 #include "controls_fixture.h"
 
 namespace os2test {
@@ -125,6 +126,48 @@ TEST_F(ScrollBar, HeldArrowRepeatsUntilReleased) {
     PmtAdvanceClock(1000);
     PmtRunUntilIdle();
     EXPECT_EQ(lineDowns(), whileHeld);
+}
+
+// Held arrows repeat first after SV_FIRSTSCROLLRATE, then every
+// SV_SCROLLRATE: the scroll bar's and the spin button's alike.
+TEST_F(ScrollBar, HeldArrowsRepeatAtTheSystemScrollRates) {
+    ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_FIRSTSCROLLRATE, 300));
+    ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_SCROLLRATE, 120));
+    HWND bar = verticalBar();
+    HWND spin = control(WC_SPINBUTTON, "", SPBS_MASTER | SPBS_NUMERICONLY, 100, 10, 68, 22, 51);
+    const struct {
+        const char *what;
+        HWND hwnd;
+        POINTL arrow;
+        std::function<size_t()> steps;
+    } cases[] = {
+        {"scroll bar", bar, {10, 3}, [] {
+             size_t n = 0;
+             for (auto [msg, mp2] : hooks().scrolls) n += HIUSHORT(mp2) == SB_LINEDOWN;
+             return n;
+         }},
+        {"spin button", spin, {68 - 3, 22 - 3}, [] {
+             size_t n = 0;
+             for (const Note &note : hooks().notes) n += note.code == SPBN_UPARROW;
+             return n;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        pointerAt(c.hwnd, c.arrow.x, c.arrow.y);
+        button(true);
+        // The clock advanced by `ms`, and the steps taken since the press.
+        const struct {
+            ULONG ms;
+            size_t steps;
+        } timeline[] = {{0, 1}, {299, 1}, {1, 2}, {119, 2}, {1, 3}, {120, 4}};
+        for (const auto &t : timeline) {
+            PmtAdvanceClock(t.ms);
+            PmtRunUntilIdle();
+            EXPECT_EQ(c.steps(), t.steps) << "after " << t.ms << " more";
+        }
+        button(false);
+    }
 }
 
 }  // namespace
