@@ -18,7 +18,6 @@ namespace {
 
 IdleHook idleHook = nullptr;
 void *idleContext = nullptr;
-bool shuttingDown = false;
 
 bool takePosted(MessageQueue &queue, const MessageFilter &filter, bool remove, QMSG &out) {
     auto it = std::find_if(queue.posted.begin(), queue.posted.end(), [&](const QMSG &m) { return filter.accepts(m); });
@@ -114,13 +113,9 @@ void purgeWindowMessages(HWND hwnd) {
 }
 
 void deliverShutdown() {
-    shuttingDown = true;
     for (MessageQueue *q : allQueues())
         if (!q->cancelShutdownAlways) postToQueue(*q, 0, WM_QUIT, nullptr, nullptr);
 }
-
-bool shutdownPending() { return shuttingDown; }
-void cancelShutdown() { shuttingDown = false; }
 
 void setIdleHook(IdleHook hook, void *ctx) {
     idleHook = hook;

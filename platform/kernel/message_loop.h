@@ -28,8 +28,6 @@ void purgeWindowMessages(HWND hwnd);
 // A system shut-down: WM_QUIT without a window to every queue that has not
 // cancelled shut-downs for good.
 void deliverShutdown();
-bool shutdownPending();
-void cancelShutdown();
 
 using IdleHook = BOOL (*)(void *ctx);
 void setIdleHook(IdleHook hook, void *ctx);
