@@ -31,7 +31,8 @@ public:
     virtual void showPointer(const kernel::PointerImage *image) = 0;
     // Moves the host pointer (desktop coordinates).
     virtual void warpPointer(int32_t x, int32_t y) = 0;
-    virtual void alarm(unsigned long type) = 0;
+    // A tone, queued behind the ones still playing.
+    virtual void beep(unsigned long frequency, unsigned long durationMs) = 0;
 
 protected:
     Backend(int32_t width, int32_t height) : surface_(width, height) {}

@@ -23,7 +23,6 @@
 #include "kernel/desktop.h"
 #include "kernel/input.h"
 #include "kernel/message_loop.h"
-#include "kernel/system_values.h"
 #include "kernel/wait_set_internal.h"
 #include "os2.h"
 
@@ -283,19 +282,15 @@ public:
 
     void warpPointer(int32_t x, int32_t y) override { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); }
 
-    void alarm(unsigned long type) override {
-        LONG freq = kernel::systemValue(type == WA_ERROR ? SV_ERRORFREQ : type == WA_NOTE ? SV_NOTEFREQ : SV_WARNINGFREQ);
-        LONG ms = kernel::systemValue(type == WA_ERROR     ? SV_ERRORDURATION
-                                      : type == WA_NOTE    ? SV_NOTEDURATION
-                                                           : SV_WARNINGDURATION);
+    void beep(unsigned long frequency, unsigned long durationMs) override {
         if (!openAudio()) {
             std::fputc('\a', stderr);  // the terminal's bell
             return;
         }
         constexpr int kRate = 22050;
-        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<LONG>(ms, 1) / 1000);
+        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<unsigned long>(durationMs, 1) / 1000);
         for (size_t i = 0; i < wave.size(); ++i)
-            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * freq * static_cast<double>(i) / kRate));
+            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kRate));
         SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
         SDL_PauseAudioDevice(audio_, 0);
     }
