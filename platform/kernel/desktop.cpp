@@ -12,6 +12,7 @@
 #include "kernel/input.h"
 #include "kernel/message_queue.h"
 #include "kernel/paint.h"
+#include "kernel/session_end.h"
 #include "kernel/system_colors.h"
 #include "kernel/system_values.h"
 #include "kernel/timers.h"
@@ -115,6 +116,7 @@ void startDesktop() {
         }
     }
     if (!current) current = backends::createHeadlessBackend(width, height);
+    catchTerminationSignals();
     // The headless desktop keeps its own time, so runs are repeatable.
     clock::useTestClock(current->isHeadless());
     alarms.clear();
@@ -139,6 +141,7 @@ void stopDesktop() {
     clearClasses();
     resetSystemColors();
     resetSystemValues();
+    releaseTerminationSignals();
     current.reset();
 }
 
