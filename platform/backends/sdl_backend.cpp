@@ -1,9 +1,14 @@
 // The SDL2 backend: one resizable host window shows the desktop. Host
-// events become platform input; a small watcher thread only polls the
-// registered file descriptors and wakes the PM thread, which runs their
-// callbacks itself.
+// events become platform input. On X11 the loop sleeps in poll on the
+// display connection and the wait set together; elsewhere it sleeps in
+// SDL_WaitEvent, and a small watcher thread only polls the registered file
+// descriptors and wakes the PM thread, which runs their callbacks itself.
+// When the display connection breaks, the backend stops using the display,
+// the program gets the system shut-down, and the loop sleeps on the wait set
+// alone.
 #include <SDL.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -14,15 +19,18 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "backends/backend.h"
+#include "backends/x11_connection.h"
 #include "drag/host_drop.h"
 #include "kernel/desktop.h"
 #include "kernel/input.h"
 #include "kernel/message_loop.h"
+#include "kernel/session_end.h"
 #include "kernel/wait_set_internal.h"
 #include "os2.h"
 
@@ -186,29 +194,46 @@ SDL_SystemCursor hostCursorOf(LONG sptr) {
     }
 }
 
+class SdlBackend;
+// The one SDL backend, for the report of a broken display connection.
+SdlBackend *running = nullptr;
+
 class SdlBackend final : public Backend {
 public:
     SdlBackend(int32_t width, int32_t height, SDL_Window *window, Uint32 wakeEvent)
-        : Backend(width, height), window_(window), wakeEvent_(wakeEvent), watcher_(wakeEvent) {
+        : Backend(width, height), window_(window), wakeEvent_(wakeEvent) {
         SDL_StartTextInput();
-        kernel::observeWaitSet([this] { watcher_.setFds(kernel::waitFds()); });
-        watcher_.setFds(kernel::waitFds());
+        running = this;
+        displayFd_ = watchX11Connection(window, [] {
+            if (running) running->connectionBroken_ = true;
+        });
+        if (displayFd_ < 0) {
+            watcher_.emplace(wakeEvent);
+            kernel::observeWaitSet([this] { watcher_->setFds(kernel::waitFds()); });
+            watcher_->setFds(kernel::waitFds());
+        }
     }
 
     ~SdlBackend() override {
         kernel::clearWaitSetObservers();
-        for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
-        if (customCursor_) SDL_FreeCursor(customCursor_);
+        watcher_.reset();
         if (audio_) SDL_CloseAudioDevice(audio_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        // On a broken connection SDL's teardown would wait for replies
+        // forever; the window goes with the process.
+        if (!connectionBroken_) {
+            for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
+            if (customCursor_) SDL_FreeCursor(customCursor_);
+            SDL_DestroyWindow(window_);
+            SDL_Quit();
+        }
+        running = nullptr;
     }
 
     bool isHeadless() const override { return false; }
 
     void present() override {
         Region damage = surface().takeDamage();
-        if (damage.empty()) return;
+        if (damage.empty() || connectionBroken_) return;
         SDL_Surface *target = SDL_GetWindowSurface(window_);
         if (!target) return;
         const Surface &src = surface();
@@ -240,17 +265,34 @@ public:
 
     void pollEvents() override {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) handle(ev);
+        while (!connectionBroken_ && SDL_PollEvent(&ev)) handle(ev);
+        if (connectionBroken_ && !letGo_) letDisplayGo();
     }
 
     void wait(int timeoutMs) override {
-        watcher_.rearm();
+        if (connectionBroken_) {
+            // Without a display the loop sleeps on the wait set alone, once
+            // pollEvents has delivered the shut-down.
+            if (letGo_) kernel::pollWaitFds(timeoutMs);
+            return;
+        }
+        if (displayFd_ >= 0) {
+            // Not SDL_WaitEvent: after a break it spins, and its wake-up goes
+            // through a second connection whose break would end the process.
+            // The pump flushes Xlib's requests and takes in what it has read.
+            SDL_PumpEvents();
+            if (!connectionBroken_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+                kernel::pollWaitFds(timeoutMs, displayFd_);
+            return;
+        }
+        watcher_->rearm();
         SDL_Event ev;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
         if (got) handle(ev);
     }
 
     void showPointer(const PointerImage *image) override {
+        if (connectionBroken_) return;
         if (!image) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -280,7 +322,9 @@ public:
         customCursor_ = cursor;
     }
 
-    void warpPointer(int32_t x, int32_t y) override { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); }
+    void warpPointer(int32_t x, int32_t y) override {
+        if (!connectionBroken_) SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y);
+    }
 
     void beep(unsigned long frequency, unsigned long durationMs) override {
         if (!openAudio()) {
@@ -296,6 +340,14 @@ public:
     }
 
 private:
+    // The display connection has broken: the backend stops using it and the
+    // session ends as on a hang-up, the program getting the system shut-down.
+    void letDisplayGo() {
+        letGo_ = true;
+        std::fprintf(stderr, "os2platform: the connection to the display is lost\n");
+        kernel::endSession(SIGHUP);
+    }
+
     bool openAudio() {
         if (audio_) return true;
         if (audioFailed_) return false;
@@ -412,7 +464,10 @@ private:
 
     SDL_Window *window_;
     Uint32 wakeEvent_;
-    FdWatcher watcher_;
+    int displayFd_ = -1;  // the X11 connection; -1 on other video drivers
+    std::optional<FdWatcher> watcher_;
+    std::atomic<bool> connectionBroken_{false};  // set inside Xlib
+    bool letGo_ = false;
     std::map<SDL_SystemCursor, SDL_Cursor *> systemCursors_;
     SDL_Cursor *customCursor_ = nullptr;
     SDL_AudioDeviceID audio_ = 0;
@@ -426,9 +481,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title) {
-    // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone; SDL_QUIT
-    // then only means a signal, so one close is one shut-down.
+    // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone, so one
+    // close is one shut-down; termination signals are the kernel's
+    // (kernel/session_end.h), not turned into SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;
