@@ -18,6 +18,9 @@ public:
     void showPointer(const kernel::PointerImage *) override {}
     void warpPointer(int32_t, int32_t) override {}
     void beep(unsigned long, unsigned long) override {}
+    bool hasHostClipboard() const override { return false; }
+    void setHostClipboardText(const std::string &) override {}
+    std::optional<std::string> hostClipboardText() override { return std::nullopt; }
 };
 
 }  // namespace

@@ -234,6 +234,92 @@ public:
     void present() override {
         Region damage = surface().takeDamage();
         if (damage.empty() || connectionBroken_) return;
+        callDisplay([&] { upload(damage); });
+    }
+
+    void pollEvents() override {
+        SDL_Event ev;
+        int got = 0;
+        while (!connectionBroken_ && callDisplay([&] { got = SDL_PollEvent(&ev); }) && got) handle(ev);
+        if (connectionBroken_ && !letGo_) letDisplayGo();
+    }
+
+    void wait(int timeoutMs) override {
+        if (connectionBroken_) {
+            // Without a display the loop sleeps on the wait set alone, once
+            // pollEvents has delivered the shut-down.
+            if (letGo_) kernel::pollWaitFds(timeoutMs);
+            return;
+        }
+        if (displayFd_ >= 0) {
+            // Not SDL_WaitEvent: after a break it spins, and its wake-up goes
+            // through a second connection whose break would end the process.
+            // The pump flushes Xlib's requests and takes in what it has read.
+            bool pending = false;
+            if (callDisplay([&] {
+                    SDL_PumpEvents();
+                    pending = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+                }) &&
+                !pending)
+                kernel::pollWaitFds(timeoutMs, displayFd_);
+            return;
+        }
+        watcher_->rearm();
+        SDL_Event ev;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+        if (got) handle(ev);
+    }
+
+    void showPointer(const PointerImage *image) override {
+        if (!connectionBroken_) callDisplay([&] { setCursor(image); });
+    }
+
+    void warpPointer(int32_t x, int32_t y) override {
+        if (!connectionBroken_) callDisplay([&] { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); });
+    }
+
+    void beep(unsigned long frequency, unsigned long durationMs) override {
+        if (!openAudio()) {
+            std::fputc('\a', stderr);  // the terminal's bell
+            return;
+        }
+        constexpr int kRate = 22050;
+        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<unsigned long>(durationMs, 1) / 1000);
+        for (size_t i = 0; i < wave.size(); ++i)
+            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kRate));
+        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    bool hasHostClipboard() const override { return !connectionBroken_; }
+
+    void setHostClipboardText(const std::string &text) override {
+        callDisplay([&] { SDL_SetClipboardText(text.c_str()); });
+    }
+
+    std::optional<std::string> hostClipboardText() override {
+        std::optional<std::string> text;
+        callDisplay([&] {
+            if (!SDL_HasClipboardText()) return;
+            char *host = SDL_GetClipboardText();
+            if (!host) return;
+            text = host;
+            SDL_free(host);
+        });
+        return text;
+    }
+
+private:
+    // The display connection has broken: the backend stops using it and the
+    // session ends as on a hang-up, the program getting the system shut-down.
+    void letDisplayGo() {
+        letGo_ = true;
+        std::fprintf(stderr, "os2platform: the connection to the display is lost\n");
+        kernel::endSession(SIGHUP);
+    }
+
+    // Copies the damaged rectangles to the window.
+    void upload(const Region &damage) {
         SDL_Surface *target = SDL_GetWindowSurface(window_);
         if (!target) return;
         const Surface &src = surface();
@@ -263,36 +349,8 @@ public:
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
-    void pollEvents() override {
-        SDL_Event ev;
-        while (!connectionBroken_ && SDL_PollEvent(&ev)) handle(ev);
-        if (connectionBroken_ && !letGo_) letDisplayGo();
-    }
-
-    void wait(int timeoutMs) override {
-        if (connectionBroken_) {
-            // Without a display the loop sleeps on the wait set alone, once
-            // pollEvents has delivered the shut-down.
-            if (letGo_) kernel::pollWaitFds(timeoutMs);
-            return;
-        }
-        if (displayFd_ >= 0) {
-            // Not SDL_WaitEvent: after a break it spins, and its wake-up goes
-            // through a second connection whose break would end the process.
-            // The pump flushes Xlib's requests and takes in what it has read.
-            SDL_PumpEvents();
-            if (!connectionBroken_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
-                kernel::pollWaitFds(timeoutMs, displayFd_);
-            return;
-        }
-        watcher_->rearm();
-        SDL_Event ev;
-        int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
-        if (got) handle(ev);
-    }
-
-    void showPointer(const PointerImage *image) override {
-        if (connectionBroken_) return;
+    // The host cursor of a pointer; null hides it.
+    void setCursor(const PointerImage *image) {
         if (!image) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -320,32 +378,6 @@ public:
         SDL_SetCursor(cursor);
         if (customCursor_) SDL_FreeCursor(customCursor_);
         customCursor_ = cursor;
-    }
-
-    void warpPointer(int32_t x, int32_t y) override {
-        if (!connectionBroken_) SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y);
-    }
-
-    void beep(unsigned long frequency, unsigned long durationMs) override {
-        if (!openAudio()) {
-            std::fputc('\a', stderr);  // the terminal's bell
-            return;
-        }
-        constexpr int kRate = 22050;
-        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<unsigned long>(durationMs, 1) / 1000);
-        for (size_t i = 0; i < wave.size(); ++i)
-            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kRate));
-        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
-        SDL_PauseAudioDevice(audio_, 0);
-    }
-
-private:
-    // The display connection has broken: the backend stops using it and the
-    // session ends as on a hang-up, the program getting the system shut-down.
-    void letDisplayGo() {
-        letGo_ = true;
-        std::fprintf(stderr, "os2platform: the connection to the display is lost\n");
-        kernel::endSession(SIGHUP);
     }
 
     bool openAudio() {
@@ -405,8 +437,11 @@ private:
     // SDL reports no position with a drop: the pointer's place is the point.
     void dropPaths() {
         int px = 0, py = 0, wx = 0, wy = 0;
-        SDL_GetGlobalMouseState(&px, &py);
-        SDL_GetWindowPosition(window_, &wx, &wy);
+        const bool asked = callDisplay([&] {
+            SDL_GetGlobalMouseState(&px, &py);
+            SDL_GetWindowPosition(window_, &wx, &wy);
+        });
+        if (!asked) return;
         std::vector<std::string> paths = std::move(droppedPaths_);
         droppedPaths_.clear();
         if (!paths.empty()) drag::dropHostPaths(POINTL{px - wx, flipY(py - wy)}, paths);
@@ -486,6 +521,10 @@ std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const s
     // (kernel/session_end.h), not turned into SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The desktop is drawn in software: its frames go to the window as they
+    // are, through the video driver, not through a GL renderer (whose
+    // library crashes when the display connection breaks under it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;

@@ -16,4 +16,30 @@ namespace os2::backends {
 // video drivers.
 int watchX11Connection(SDL_Window *window, void (*onLost)());
 
+// Thrown out of the Xlib call that meets the break inside callDisplay.
+struct X11ConnectionBroken {};
+
+// Marks the calling thread as inside callDisplay while it lives.
+class DisplayCallScope {
+public:
+    DisplayCallScope();
+    ~DisplayCallScope();
+    DisplayCallScope(const DisplayCallScope &) = delete;
+    DisplayCallScope &operator=(const DisplayCallScope &) = delete;
+};
+
+// Runs `call`, which may talk to the display through SDL. When the X
+// connection breaks inside it, the call is left at once, so SDL never goes
+// on with what a dead connection answered, and this answers false.
+template <typename Call>
+bool callDisplay(Call &&call) {
+    try {
+        DisplayCallScope scope;
+        call();
+        return true;
+    } catch (const X11ConnectionBroken &) {
+        return false;
+    }
+}
+
 }  // namespace os2::backends

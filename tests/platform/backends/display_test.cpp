@@ -41,13 +41,25 @@ bool readUntil(int fd, std::string &text, const std::string &wanted) {
     return true;
 }
 
+// Starts a program with the termination signals at their default and none
+// blocked, whatever the test runner inherited.
 pid_t spawn(const std::vector<std::string> &args, posix_spawn_file_actions_t *actions, char *const *env) {
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), env) != 0) return -1;
-    return pid;
+    const bool started = posix_spawn(&pid, argv[0], actions, &attributes, argv.data(), env) == 0;
+    posix_spawnattr_destroy(&attributes);
+    return started ? pid : -1;
 }
 
 // An X server on a display it picks itself.
