@@ -98,7 +98,8 @@ BOOL APIENTRY WinCancelShutdown(HMQ hmq, BOOL fCancelAlways) {
         return FALSE;
     }
     // Refusing the shut-down in progress needs nothing here: its WM_QUIT has
-    // been read, and the loop simply goes on.
+    // been read, and the loop simply goes on (a session ended from outside
+    // still ends after its grace period, kernel/session_end.h).
     if (fCancelAlways) q->cancelShutdownAlways = true;
     return TRUE;
 }

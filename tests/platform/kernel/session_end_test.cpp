@@ -13,6 +13,14 @@ namespace {
 
 class SessionEnd : public KernelTest {
 protected:
+    void SetUp() override {
+        // As a program starts them, whatever the test runner inherited.
+        for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+        KernelTest::SetUp();
+        // A timer far off keeps the headless loop from shutting down the
+        // session for want of anything to happen.
+        WinStartTimer(hab, make(HWND_OBJECT, 0, 0, 0, 0, 0), 1, 60000);
+    }
     // Whether the next WinGetMsg is the system shut-down.
     bool nextIsShutdown() {
         QMSG q{};
