@@ -220,12 +220,13 @@ public:
         if (audio_) SDL_CloseAudioDevice(audio_);
         // On a broken connection SDL's teardown would wait for replies
         // forever; the window goes with the process.
-        if (!connectionBroken_) {
-            for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
-            if (customCursor_) SDL_FreeCursor(customCursor_);
-            SDL_DestroyWindow(window_);
-            SDL_Quit();
-        }
+        if (!connectionBroken_)
+            callDisplay([&] {
+                for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
+                if (customCursor_) SDL_FreeCursor(customCursor_);
+                SDL_DestroyWindow(window_);
+                SDL_Quit();
+            });
         running = nullptr;
     }
 

@@ -11,9 +11,9 @@ namespace os2::backends {
 
 // When SDL shows `window` through X11, answers the connection's descriptor
 // and arranges that `onLost` runs once the connection breaks, inside the
-// Xlib call that met the break: it may only record the loss. With a libX11
-// older than 1.7 the process still ends right after it. Answers -1 on other
-// video drivers.
+// Xlib call that met the break: it may only record the loss. A break met
+// outside callDisplay lets that call return (with a libX11 older than 1.7
+// the process ends there instead). Answers -1 on other video drivers.
 int watchX11Connection(SDL_Window *window, void (*onLost)());
 
 // Thrown out of the Xlib call that meets the break inside callDisplay.
