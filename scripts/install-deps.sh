@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  attr zip unzip locales
+  attr zip unzip locales xvfb
   samba smbclient
 )
 if [ "${1:-}" = fuzz ]; then

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gpi/surface.h"
@@ -31,7 +32,14 @@ public:
     virtual void showPointer(const kernel::PointerImage *image) = 0;
     // Moves the host pointer (desktop coordinates).
     virtual void warpPointer(int32_t x, int32_t y) = 0;
-    virtual void alarm(unsigned long type) = 0;
+    // A tone, queued behind the ones still playing.
+    virtual void beep(unsigned long frequency, unsigned long durationMs) = 0;
+
+    // The host's clipboard, where the backend reaches one; its text has LF
+    // lines, and nullopt is a clipboard without text.
+    virtual bool hasHostClipboard() const = 0;
+    virtual void setHostClipboardText(const std::string &text) = 0;
+    virtual std::optional<std::string> hostClipboardText() = 0;
 
 protected:
     Backend(int32_t width, int32_t height) : surface_(width, height) {}

@@ -1,9 +1,14 @@
 // The SDL2 backend: one resizable host window shows the desktop. Host
-// events become platform input; a small watcher thread only polls the
-// registered file descriptors and wakes the PM thread, which runs their
-// callbacks itself.
+// events become platform input. On X11 the loop sleeps in poll on the
+// display connection and the wait set together; elsewhere it sleeps in
+// SDL_WaitEvent, and a small watcher thread only polls the registered file
+// descriptors and wakes the PM thread, which runs their callbacks itself.
+// When the display connection breaks, the backend stops using the display,
+// the program gets the system shut-down, and the loop sleeps on the wait set
+// alone.
 #include <SDL.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -14,16 +19,18 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "backends/backend.h"
+#include "backends/x11_connection.h"
 #include "drag/host_drop.h"
 #include "kernel/desktop.h"
 #include "kernel/input.h"
 #include "kernel/message_loop.h"
-#include "kernel/system_values.h"
+#include "kernel/session_end.h"
 #include "kernel/wait_set_internal.h"
 #include "os2.h"
 
@@ -187,29 +194,133 @@ SDL_SystemCursor hostCursorOf(LONG sptr) {
     }
 }
 
+class SdlBackend;
+// The one SDL backend, for the report of a broken display connection.
+SdlBackend *running = nullptr;
+
 class SdlBackend final : public Backend {
 public:
     SdlBackend(int32_t width, int32_t height, SDL_Window *window, Uint32 wakeEvent)
-        : Backend(width, height), window_(window), wakeEvent_(wakeEvent), watcher_(wakeEvent) {
+        : Backend(width, height), window_(window), wakeEvent_(wakeEvent) {
         SDL_StartTextInput();
-        kernel::observeWaitSet([this] { watcher_.setFds(kernel::waitFds()); });
-        watcher_.setFds(kernel::waitFds());
+        running = this;
+        displayFd_ = watchX11Connection(window, [] {
+            if (running) running->connectionBroken_ = true;
+        });
+        if (displayFd_ < 0) {
+            watcher_.emplace(wakeEvent);
+            kernel::observeWaitSet([this] { watcher_->setFds(kernel::waitFds()); });
+            watcher_->setFds(kernel::waitFds());
+        }
     }
 
     ~SdlBackend() override {
         kernel::clearWaitSetObservers();
-        for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
-        if (customCursor_) SDL_FreeCursor(customCursor_);
+        watcher_.reset();
         if (audio_) SDL_CloseAudioDevice(audio_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        // On a broken connection SDL's teardown would wait for replies
+        // forever; the window goes with the process.
+        if (!connectionBroken_)
+            callDisplay([&] {
+                for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
+                if (customCursor_) SDL_FreeCursor(customCursor_);
+                SDL_DestroyWindow(window_);
+                SDL_Quit();
+            });
+        running = nullptr;
     }
 
     bool isHeadless() const override { return false; }
 
     void present() override {
         Region damage = surface().takeDamage();
-        if (damage.empty()) return;
+        if (damage.empty() || connectionBroken_) return;
+        callDisplay([&] { upload(damage); });
+    }
+
+    void pollEvents() override {
+        SDL_Event ev;
+        int got = 0;
+        while (!connectionBroken_ && callDisplay([&] { got = SDL_PollEvent(&ev); }) && got) handle(ev);
+        if (connectionBroken_ && !letGo_) letDisplayGo();
+    }
+
+    void wait(int timeoutMs) override {
+        if (connectionBroken_) {
+            // Without a display the loop sleeps on the wait set alone, once
+            // pollEvents has delivered the shut-down.
+            if (letGo_) kernel::pollWaitFds(timeoutMs);
+            return;
+        }
+        if (displayFd_ >= 0) {
+            // Not SDL_WaitEvent: after a break it spins, and its wake-up goes
+            // through a second connection whose break would end the process.
+            // The pump flushes Xlib's requests and takes in what it has read.
+            bool pending = false;
+            if (callDisplay([&] {
+                    SDL_PumpEvents();
+                    pending = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+                }) &&
+                !pending)
+                kernel::pollWaitFds(timeoutMs, displayFd_);
+            return;
+        }
+        watcher_->rearm();
+        SDL_Event ev;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+        if (got) handle(ev);
+    }
+
+    void showPointer(const PointerImage *image) override {
+        if (!connectionBroken_) callDisplay([&] { setCursor(image); });
+    }
+
+    void warpPointer(int32_t x, int32_t y) override {
+        if (!connectionBroken_) callDisplay([&] { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); });
+    }
+
+    void beep(unsigned long frequency, unsigned long durationMs) override {
+        if (!openAudio()) {
+            std::fputc('\a', stderr);  // the terminal's bell
+            return;
+        }
+        constexpr int kRate = 22050;
+        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<unsigned long>(durationMs, 1) / 1000);
+        for (size_t i = 0; i < wave.size(); ++i)
+            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kRate));
+        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    bool hasHostClipboard() const override { return !connectionBroken_; }
+
+    void setHostClipboardText(const std::string &text) override {
+        callDisplay([&] { SDL_SetClipboardText(text.c_str()); });
+    }
+
+    std::optional<std::string> hostClipboardText() override {
+        std::optional<std::string> text;
+        callDisplay([&] {
+            if (!SDL_HasClipboardText()) return;
+            char *host = SDL_GetClipboardText();
+            if (!host) return;
+            text = host;
+            SDL_free(host);
+        });
+        return text;
+    }
+
+private:
+    // The display connection has broken: the backend stops using it and the
+    // session ends as on a hang-up, the program getting the system shut-down.
+    void letDisplayGo() {
+        letGo_ = true;
+        std::fprintf(stderr, "os2platform: the connection to the display is lost\n");
+        kernel::endSession(SIGHUP);
+    }
+
+    // Copies the damaged rectangles to the window.
+    void upload(const Region &damage) {
         SDL_Surface *target = SDL_GetWindowSurface(window_);
         if (!target) return;
         const Surface &src = surface();
@@ -239,19 +350,8 @@ public:
         if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
-    void pollEvents() override {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) handle(ev);
-    }
-
-    void wait(int timeoutMs) override {
-        watcher_.rearm();
-        SDL_Event ev;
-        int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
-        if (got) handle(ev);
-    }
-
-    void showPointer(const PointerImage *image) override {
+    // The host cursor of a pointer; null hides it.
+    void setCursor(const PointerImage *image) {
         if (!image) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -281,26 +381,6 @@ public:
         customCursor_ = cursor;
     }
 
-    void warpPointer(int32_t x, int32_t y) override { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); }
-
-    void alarm(unsigned long type) override {
-        LONG freq = kernel::systemValue(type == WA_ERROR ? SV_ERRORFREQ : type == WA_NOTE ? SV_NOTEFREQ : SV_WARNINGFREQ);
-        LONG ms = kernel::systemValue(type == WA_ERROR     ? SV_ERRORDURATION
-                                      : type == WA_NOTE    ? SV_NOTEDURATION
-                                                           : SV_WARNINGDURATION);
-        if (!openAudio()) {
-            std::fputc('\a', stderr);  // the terminal's bell
-            return;
-        }
-        constexpr int kRate = 22050;
-        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<LONG>(ms, 1) / 1000);
-        for (size_t i = 0; i < wave.size(); ++i)
-            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * freq * static_cast<double>(i) / kRate));
-        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
-        SDL_PauseAudioDevice(audio_, 0);
-    }
-
-private:
     bool openAudio() {
         if (audio_) return true;
         if (audioFailed_) return false;
@@ -358,8 +438,11 @@ private:
     // SDL reports no position with a drop: the pointer's place is the point.
     void dropPaths() {
         int px = 0, py = 0, wx = 0, wy = 0;
-        SDL_GetGlobalMouseState(&px, &py);
-        SDL_GetWindowPosition(window_, &wx, &wy);
+        const bool asked = callDisplay([&] {
+            SDL_GetGlobalMouseState(&px, &py);
+            SDL_GetWindowPosition(window_, &wx, &wy);
+        });
+        if (!asked) return;
         std::vector<std::string> paths = std::move(droppedPaths_);
         droppedPaths_.clear();
         if (!paths.empty()) drag::dropHostPaths(POINTL{px - wx, flipY(py - wy)}, paths);
@@ -417,7 +500,10 @@ private:
 
     SDL_Window *window_;
     Uint32 wakeEvent_;
-    FdWatcher watcher_;
+    int displayFd_ = -1;  // the X11 connection; -1 on other video drivers
+    std::optional<FdWatcher> watcher_;
+    std::atomic<bool> connectionBroken_{false};  // set inside Xlib
+    bool letGo_ = false;
     std::map<SDL_SystemCursor, SDL_Cursor *> systemCursors_;
     SDL_Cursor *customCursor_ = nullptr;
     SDL_AudioDeviceID audio_ = 0;
@@ -431,9 +517,15 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title) {
-    // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone; SDL_QUIT
-    // then only means a signal, so one close is one shut-down.
+    // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone, so one
+    // close is one shut-down; termination signals are the kernel's
+    // (kernel/session_end.h), not turned into SDL_QUIT.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The desktop is drawn in software: its frames go to the window as they
+    // are, through the video driver, not through a GL renderer (whose
+    // library crashes when the display connection breaks under it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;

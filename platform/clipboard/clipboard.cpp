@@ -1,6 +1,6 @@
 // WinOpenClipbrd ... WinQueryClipbrdData: one clipboard per process. Text
-// goes to the host clipboard when the desktop is shown through SDL.
-#include <SDL.h>
+// goes to the host clipboard when the backend reaches one (SDL with its
+// display).
 #include <sys/mman.h>
 
 #include <cstring>
@@ -34,7 +34,7 @@ Clipboard &board() {
     return c;
 }
 
-bool hostClipboard() { return kernel::desktopRunning() && !kernel::isHeadless(); }
+bool hostClipboard() { return kernel::desktopRunning() && kernel::backend().hasHostClipboard(); }
 
 std::string toHost(std::string_view text) {
     std::string out;
@@ -81,17 +81,14 @@ void putText(std::string_view text) {
     Clipboard &c = board();
     c.others.clear();
     c.text = std::string(text);
-    if (hostClipboard()) SDL_SetClipboardText(toHost(text).c_str());
+    if (hostClipboard()) kernel::backend().setHostClipboardText(toHost(text));
 }
 
 std::optional<std::string> text() {
     if (hostClipboard()) {
-        if (!SDL_HasClipboardText()) return std::nullopt;
-        char *host = SDL_GetClipboardText();
+        std::optional<std::string> host = kernel::backend().hostClipboardText();
         if (!host) return std::nullopt;
-        std::string s = fromHost(host);
-        SDL_free(host);
-        return s;
+        return fromHost(*host);
     }
     return board().text;
 }
@@ -124,7 +121,7 @@ BOOL APIENTRY WinEmptyClipbrd(HAB) {
     c.text.reset();
     c.others.clear();
     releaseHandedOut();
-    if (hostClipboard()) SDL_SetClipboardText("");
+    if (hostClipboard()) os2::kernel::backend().setHostClipboardText("");
     return TRUE;
 }
 

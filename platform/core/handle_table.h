@@ -63,7 +63,7 @@ public:
         Slot *slot = const_cast<Slot *>(find(handle));
         if (!slot) return nullptr;
         std::unique_ptr<T> object = std::move(slot->object);
-        slot->generation = (slot->generation % kGenerationLimit) + 1;
+        retire(*slot);
         freeSlots_.push_back(static_cast<uint32_t>(slot - slots_.data()));
         return object;
     }
@@ -76,9 +76,19 @@ public:
 
     size_t size() const { return slots_.size() - freeSlots_.size(); }
 
+    // Drops every object. The slots keep their generations, so a handle
+    // from before stays refused when its slot is used again.
     void clear() {
-        slots_.clear();
+        std::vector<std::unique_ptr<T>> doomed;
         freeSlots_.clear();
+        for (size_t i = slots_.size(); i-- > 0;) {
+            Slot &slot = slots_[i];
+            if (slot.object) {
+                doomed.push_back(std::move(slot.object));
+                retire(slot);
+            }
+            freeSlots_.push_back(static_cast<uint32_t>(i));  // the lowest slot is taken first
+        }
     }
 
 private:
@@ -89,6 +99,8 @@ private:
         std::unique_ptr<T> object;
         uint32_t generation = 1;
     };
+
+    static void retire(Slot &slot) { slot.generation = (slot.generation % kGenerationLimit) + 1; }
 
     uint32_t encode(uint32_t index, uint32_t generation) const {
         return (static_cast<uint32_t>(kind_) << 28) | (generation << 20) | index;

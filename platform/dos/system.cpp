@@ -1,4 +1,4 @@
-// DosScanEnv, DosQuerySysInfo, DosSleep, DosQueryCp.
+// DosScanEnv, DosQuerySysInfo, DosSleep, DosGetDateTime, DosQueryCp.
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -92,6 +92,24 @@ extern "C" APIRET APIENTRY DosSleep(ULONG msec) {
     timespec left{static_cast<time_t>(msec / 1000), static_cast<long>(msec % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
+    return NO_ERROR;
+}
+
+extern "C" APIRET APIENTRY DosGetDateTime(PDATETIME pdt) {
+    if (!pdt) return ERROR_INVALID_PARAMETER;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    if (!localtime_r(&now.tv_sec, &local)) return ERROR_INVALID_PARAMETER;
+    pdt->hours = static_cast<UCHAR>(local.tm_hour);
+    pdt->minutes = static_cast<UCHAR>(local.tm_min);
+    pdt->seconds = static_cast<UCHAR>(local.tm_sec);
+    pdt->hundredths = static_cast<UCHAR>(now.tv_nsec / 10000000);
+    pdt->day = static_cast<UCHAR>(local.tm_mday);
+    pdt->month = static_cast<UCHAR>(local.tm_mon + 1);
+    pdt->year = static_cast<USHORT>(local.tm_year + 1900);
+    pdt->timezone = static_cast<SHORT>(-local.tm_gmtoff / 60);
+    pdt->weekday = static_cast<UCHAR>(local.tm_wday);
     return NO_ERROR;
 }
 

@@ -1,6 +1,9 @@
 // Scan conversion of GPI areas and paths. A pixel belongs to the filled
 // region when its centre lies inside the figures by the fill rule or on
 // their boundary: a polygon's own edges are part of it, as PM draws areas.
+// Under the alternate rule an edge that an even number of figures share is
+// no boundary (two outlines laid on each other cancel), so such a pixel
+// belongs only when the region lies beside it.
 #pragma once
 
 #include <span>

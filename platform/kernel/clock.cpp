@@ -21,8 +21,6 @@ void useTestClock(bool on) {
     testNow = 0;
 }
 
-bool isTestClock() { return testClock; }
-
 void advance(uint32_t ms) {
     if (testClock) testNow += ms;
 }

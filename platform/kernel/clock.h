@@ -9,7 +9,6 @@ namespace os2::kernel::clock {
 
 uint32_t now();
 void useTestClock(bool on);
-bool isTestClock();
 // Moves the test clock forward; no effect on the host clock.
 void advance(uint32_t ms);
 

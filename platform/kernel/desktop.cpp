@@ -1,5 +1,6 @@
 #include "kernel/desktop.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "kernel/input.h"
 #include "kernel/message_queue.h"
 #include "kernel/paint.h"
+#include "kernel/session_end.h"
 #include "kernel/system_colors.h"
 #include "kernel/system_values.h"
 #include "kernel/timers.h"
@@ -114,6 +116,7 @@ void startDesktop() {
         }
     }
     if (!current) current = backends::createHeadlessBackend(width, height);
+    catchTerminationSignals();
     // The headless desktop keeps its own time, so runs are repeatable.
     clock::useTestClock(current->isHeadless());
     alarms.clear();
@@ -138,6 +141,7 @@ void stopDesktop() {
     clearClasses();
     resetSystemColors();
     resetSystemValues();
+    releaseTerminationSignals();
     current.reset();
 }
 
@@ -159,6 +163,10 @@ void resizeDesktop(int32_t width, int32_t height) {
     flushSyncPaints();
 }
 
+void beep(ULONG frequency, ULONG durationMs) {
+    if (current && !current->isHeadless()) current->beep(frequency, durationMs);
+}
+
 const std::vector<unsigned long> &recordedAlarms() { return alarms; }
 
 void recordAlarm(unsigned long type) { alarms.push_back(type); }
@@ -174,6 +182,16 @@ extern "C" BOOL APIENTRY WinAlarm(HWND, ULONG rgfType) {
         recordAlarm(rgfType);
         return TRUE;
     }
-    if (systemValue(SV_ALARM)) backend().alarm(rgfType);
+    if (!systemValue(SV_ALARM)) return TRUE;
+    const bool error = rgfType == WA_ERROR, note = rgfType == WA_NOTE;
+    beep(systemValue(error ? SV_ERRORFREQ : note ? SV_NOTEFREQ : SV_WARNINGFREQ),
+         std::max<LONG>(systemValue(error ? SV_ERRORDURATION : note ? SV_NOTEDURATION : SV_WARNINGDURATION), 1));
     return TRUE;
+}
+
+extern "C" APIRET APIENTRY DosBeep(ULONG frequency, ULONG duration) {
+    constexpr ULONG kLowest = 0x25, kHighest = 0x7FFF;
+    if (frequency < kLowest || frequency > kHighest) return ERROR_INVALID_FREQUENCY;
+    beep(frequency, duration);
+    return NO_ERROR;
 }

@@ -1,5 +1,5 @@
-// The desktop: its framebuffer, the backend that shows it, its size and the
-// two root windows' classes.
+// The desktop: its framebuffer, the backend that shows it, its size, the
+// two root windows' classes, and its tones and alarms.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ Surface &desktopSurface();
 void requestHeadless(int32_t width, int32_t height);
 // Starts the desktop when it is not running: the backend (OS2_BACKEND, else
 // SDL2 when DISPLAY or WAYLAND_DISPLAY is set, else headless), its size
-// (OS2_DESKTOP=WxH, default 1024x768), the root windows.
+// (OS2_DESKTOP=WxH, default 1024x768), the root windows, and the catching
+// of termination signals.
 void startDesktop();
 bool desktopRunning();
 // Closes the host window and drops every window; the next start begins anew.
@@ -30,6 +31,9 @@ bool isHeadless();
 
 // The host resized the desktop.
 void resizeDesktop(int32_t width, int32_t height);
+
+// A tone on the host display; silent headless and before the desktop starts.
+void beep(ULONG frequency, ULONG durationMs);
 
 // Alarms given while headless, oldest first (WA_ values).
 const std::vector<unsigned long> &recordedAlarms();

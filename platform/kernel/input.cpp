@@ -303,8 +303,6 @@ bool takeInput(MessageQueue &queue, const MessageFilter &filter, bool remove, QM
     }
 }
 
-bool inputPending() { return !raw.empty(); }
-
 POINTL pointerPosition() { return pointer; }
 
 USHORT modifierFlags() { return (shift ? KC_SHIFT : 0) | (ctrl ? KC_CTRL : 0) | (alt ? KC_ALT : 0); }

@@ -24,7 +24,6 @@ void queueText(std::string_view utf8);
 void queueContextMenuKey();
 
 bool takeInput(MessageQueue &queue, const MessageFilter &filter, bool remove, QMSG &out);
-bool inputPending();
 
 POINTL pointerPosition();
 // KC_SHIFT, KC_CTRL and KC_ALT of the modifier keys held now.

@@ -1,7 +1,5 @@
 #include "kernel/message_loop.h"
 
-#include <poll.h>
-
 #include <algorithm>
 
 #include "kernel/clock.h"
@@ -18,7 +16,6 @@ namespace {
 
 IdleHook idleHook = nullptr;
 void *idleContext = nullptr;
-bool shuttingDown = false;
 
 bool takePosted(MessageQueue &queue, const MessageFilter &filter, bool remove, QMSG &out) {
     auto it = std::find_if(queue.posted.begin(), queue.posted.end(), [&](const QMSG &m) { return filter.accepts(m); });
@@ -38,7 +35,7 @@ void whenIdle(MessageQueue &queue) {
         backend().wait(timeout);
         return;
     }
-    if (hasWaitFds() && pollWaitFds(0) > 0) return;
+    if (pollWaitFds(0) > 0) return;
     if (auto due = nextTimerDue()) {
         clock::advance(*due - clock::now());
         return;
@@ -49,7 +46,8 @@ void whenIdle(MessageQueue &queue) {
         return;
     }
     deliverShutdown();
-    if (queue.posted.empty()) poll(nullptr, 0, -1);  // this queue refused shut-downs for good
+    // This queue refused shut-downs for good: only a signal can end the wait.
+    if (queue.posted.empty()) pollWaitFds(-1);
 }
 
 }  // namespace
@@ -113,14 +111,15 @@ void purgeWindowMessages(HWND hwnd) {
     }
 }
 
-void deliverShutdown() {
-    shuttingDown = true;
+std::vector<MessageQueue *> deliverShutdown() {
+    std::vector<MessageQueue *> told;
     for (MessageQueue *q : allQueues())
-        if (!q->cancelShutdownAlways) postToQueue(*q, 0, WM_QUIT, nullptr, nullptr);
+        if (!q->cancelShutdownAlways) {
+            postToQueue(*q, 0, WM_QUIT, nullptr, nullptr);
+            told.push_back(q);
+        }
+    return told;
 }
-
-bool shutdownPending() { return shuttingDown; }
-void cancelShutdown() { shuttingDown = false; }
 
 void setIdleHook(IdleHook hook, void *ctx) {
     idleHook = hook;

@@ -26,10 +26,8 @@ void postToQueue(MessageQueue &queue, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM m
 void purgeWindowMessages(HWND hwnd);
 
 // A system shut-down: WM_QUIT without a window to every queue that has not
-// cancelled shut-downs for good.
-void deliverShutdown();
-bool shutdownPending();
-void cancelShutdown();
+// cancelled shut-downs for good. Answers the queues it reached.
+std::vector<MessageQueue *> deliverShutdown();
 
 using IdleHook = BOOL (*)(void *ctx);
 void setIdleHook(IdleHook hook, void *ctx);

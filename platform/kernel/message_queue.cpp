@@ -4,7 +4,6 @@
 #include "kernel/anchor.h"
 #include "kernel/desktop.h"
 #include "kernel/errors.h"
-#include "kernel/message_loop.h"
 #include "kernel/timers.h"
 #include "kernel/window_tree.h"
 
@@ -33,8 +32,6 @@ std::vector<MessageQueue *> allQueues() {
     queues().forEach([&](uint32_t, MessageQueue &q) { all.push_back(&q); });
     return all;
 }
-
-void clearQueues() { queues().clear(); }
 
 void destroyQueue(MessageQueue &queue) {
     // Windows of the queue die with it, top-level windows first so that
@@ -100,8 +97,10 @@ BOOL APIENTRY WinCancelShutdown(HMQ hmq, BOOL fCancelAlways) {
         setError(PMERR_INVALID_HMQ);
         return FALSE;
     }
+    // Refusing the shut-down in progress needs nothing here: its WM_QUIT has
+    // been read, and the loop simply goes on (a session ended from outside
+    // still ends after its grace period, kernel/session_end.h).
     if (fCancelAlways) q->cancelShutdownAlways = true;
-    cancelShutdown();
     return TRUE;
 }
 

@@ -27,6 +27,5 @@ MessageQueue *findQueue(HMQ hmq);
 std::vector<MessageQueue *> allQueues();
 // Destroys the queue's windows and timers, then the queue.
 void destroyQueue(MessageQueue &queue);
-void clearQueues();
 
 }  // namespace os2::kernel

@@ -72,13 +72,6 @@ const PresParam *ownPresParam(const Window &window, ULONG id) {
     return nullptr;
 }
 
-const Window *presParamSource(const Window &window, ULONG id) {
-    int depth = 0;
-    for (const Window *w = &window; w && depth < kMaxOwnerDepth; w = findWindow(w->owner), ++depth)
-        if (ownPresParam(*w, id)) return w;
-    return nullptr;
-}
-
 }  // namespace os2::kernel
 
 using namespace os2;

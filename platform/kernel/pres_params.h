@@ -9,8 +9,6 @@ namespace os2::kernel {
 // Copies a PRESPARAMS block (WinCreateWindow) into the window, without
 // notifications.
 void takePresParams(Window &window, const PRESPARAMS *block);
-// The window holding `id` for `window`: itself or the nearest owner.
-const Window *presParamSource(const Window &window, ULONG id);
 const PresParam *ownPresParam(const Window &window, ULONG id);
 
 }  // namespace os2::kernel

@@ -1,5 +1,6 @@
 // Timers: WM_TIMER for program timers, callbacks for the platform's own
-// (caret blinking and the like), which never reach program code.
+// (the grace period of a session ended from outside), which never reach
+// program code.
 #pragma once
 
 #include <functional>

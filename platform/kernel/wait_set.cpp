@@ -12,8 +12,13 @@ namespace os2::kernel {
 
 namespace {
 
-std::map<int, std::function<void()>> &watched() {
-    static std::map<int, std::function<void()>> fds;
+struct Watch {
+    std::function<void()> onReady;
+    bool wakeOnly = false;
+};
+
+std::map<int, Watch> &watched() {
+    static std::map<int, Watch> fds;
     return fds;
 }
 
@@ -29,7 +34,12 @@ void notifyObservers() {
 }  // namespace
 
 void addWaitFd(int fd, std::function<void()> onReady) {
-    watched()[fd] = std::move(onReady);
+    watched()[fd] = Watch{std::move(onReady), false};
+    notifyObservers();
+}
+
+void addWakeFd(int fd, std::function<void()> onReady) {
+    watched()[fd] = Watch{std::move(onReady), true};
     notifyObservers();
 }
 
@@ -38,27 +48,30 @@ void removeWaitFd(int fd) {
     notifyObservers();
 }
 
-bool hasWaitFds() { return !watched().empty(); }
+bool hasWaitFds() {
+    return std::any_of(watched().begin(), watched().end(), [](const auto &entry) { return !entry.second.wakeOnly; });
+}
 
 std::vector<int> waitFds() {
     std::vector<int> fds;
-    for (auto &[fd, cb] : watched()) fds.push_back(fd);
+    for (auto &[fd, watch] : watched()) fds.push_back(fd);
     return fds;
 }
 
-int pollWaitFds(int timeoutMs) {
+int pollWaitFds(int timeoutMs, int displayFd) {
     std::vector<pollfd> set;
-    for (auto &[fd, cb] : watched()) set.push_back(pollfd{fd, POLLIN, 0});
-    if (set.empty()) return 0;
+    for (auto &[fd, watch] : watched()) set.push_back(pollfd{fd, POLLIN, 0});
+    if (displayFd >= 0) set.push_back(pollfd{displayFd, POLLIN, 0});
     int n = poll(set.data(), set.size(), timeoutMs);
     if (n <= 0) return 0;
     int ran = 0;
     for (const pollfd &p : set) {
+        if (p.fd == displayFd) continue;
         if (!(p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;
         // The callback may have removed this or other fds meanwhile.
         auto it = watched().find(p.fd);
         if (it == watched().end()) continue;
-        std::function<void()> cb = it->second;
+        std::function<void()> cb = it->second.onReady;
         if (p.revents & POLLNVAL) watched().erase(it);  // a closed fd would wake every poll
         cb();
         ++ran;

@@ -25,7 +25,9 @@ TEST_F(GroupBox, OrdinaryAttributesBox) {
     EXPECT_EQ(pixel(box, 0, cy / 2), kDark);
     EXPECT_EQ(pixel(box, cx / 2, 0), kLight);
     EXPECT_EQ(pixel(box, cx - 1, cy / 2), kLight);
-    EXPECT_EQ(pixel(box, 0, 0), kBack);  // bottom-left corner: in no band, only under the fill
+    // The bottom-left corner is in no band, and the fill's outline and inner
+    // outline coincide there, so they cancel: nothing paints it.
+    EXPECT_EQ(pixel(box, 0, 0), kParentColor);
     SIZEL text = captionSize(box, "Ordinary attributes:");
     RECTL ink = boundsOfColor(box, kText);
     EXPECT_GE(ink.xLeft, 4);

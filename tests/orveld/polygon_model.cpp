@@ -73,20 +73,51 @@ Area parseArea(std::string_view lists, const Quantities &q) {
     return area;
 }
 
+// Pixel membership: on an edge where an odd number of figures run along
+// the edge's line just before or just after the pixel (a figure counts once
+// however many of its edges lie there), or inside by even-odd just left or
+// just right of the pixel's centre. Two outlines laid on each other cancel.
 bool covers(const Area &area, long x, long y) {
-    bool inside = false;
+    const Point p{x, y};
     for (const Figure &f : area) {
+        bool point = true;
+        for (const Point &q : f) point = point && q.x == x && q.y == y;
+        if (point && !f.empty()) return true;
+    }
+    for (const Figure &f : area)
         for (size_t i = 0; i < f.size(); ++i) {
             Point a = f[i], b = f[(i + 1) % f.size()];
-            if (onSegment(a, b, x, y)) return true;
-            // Crossings of the ray to the right through the pixel's centre.
+            if ((a.x == b.x && a.y == b.y) || !onSegment(a, b, x, y)) continue;
+            // Positions along this edge's direction, relative to the pixel.
+            const long dx = b.x - a.x, dy = b.y - a.y;
+            auto along = [&](Point q) { return (q.x - p.x) * dx + (q.y - p.y) * dy; };
+            int before = 0, after = 0;
+            for (const Figure &g : area) {
+                bool coversBefore = false, coversAfter = false;
+                for (size_t j = 0; j < g.size(); ++j) {
+                    Point c = g[j], d = g[(j + 1) % g.size()];
+                    const bool parallel = (d.x - c.x) * dy - (d.y - c.y) * dx == 0;
+                    if ((c.x == d.x && c.y == d.y) || !parallel || !onSegment(c, d, x, y)) continue;
+                    coversBefore = coversBefore || std::min(along(c), along(d)) < 0;
+                    coversAfter = coversAfter || std::max(along(c), along(d)) > 0;
+                }
+                before += coversBefore;
+                after += coversAfter;
+            }
+            if (before % 2 == 1 || after % 2 == 1) return true;
+        }
+    int right = 0, rightOrOn = 0;
+    for (const Figure &f : area)
+        for (size_t i = 0; i < f.size(); ++i) {
+            Point a = f[i], b = f[(i + 1) % f.size()];
+            // Crossings of the row through the pixel's centre.
             if ((a.y > y) != (b.y > y)) {
                 double cx = a.x + static_cast<double>(y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
-                if (cx > x) inside = !inside;
+                right += cx > x;
+                rightOrOn += cx >= x;
             }
         }
-    }
-    return inside;
+    return right % 2 == 1 || rightOrOn % 2 == 1;
 }
 
 }  // namespace orveldtest

@@ -1,7 +1,8 @@
 // An independent model of filled polygons: coordinate lists written as
 // expressions ("cx - d - g - k + 1"; figures separated by ";") evaluated
 // over named quantities, and pixel membership with the boundary included
-// and alternate fill across the figures of one area.
+// and alternate fill across the figures of one area, where outlines that
+// lie on each other cancel.
 #pragma once
 
 #include <map>

@@ -1,5 +1,6 @@
 /* Control-program API: files, folders, drives, extended attributes, memory,
-   environment, system information and national language support.
+   environment, system information, date and time, the speaker and national
+   language support.
    Structure layouts are OS/2's byte for byte: the file, find and EA records
    are packed as OS/2 packs them. */
 #ifndef OS2PLATFORM_BSEDOS_H
@@ -269,6 +270,19 @@ typedef struct _FSQBUFFER2 {
     UCHAR rgFSAData[1];
 } FSQBUFFER2, *PFSQBUFFER2;
 
+/* Local date and time (DosGetDateTime). */
+typedef struct _DATETIME {
+    UCHAR hours;
+    UCHAR minutes;
+    UCHAR seconds;
+    UCHAR hundredths;
+    UCHAR day;
+    UCHAR month;
+    USHORT year;
+    SHORT timezone; /* minutes west of UTC, -1 when unknown */
+    UCHAR weekday;  /* 0 Sunday ... 6 Saturday */
+} DATETIME, *PDATETIME;
+
 #pragma pack(pop)
 
 typedef struct _EAOP2 {
@@ -316,6 +330,7 @@ static_assert(sizeof(FSINFO) == 17, "FSINFO layout");
 static_assert(sizeof(FSQBUFFER2) == 11, "FSQBUFFER2 layout");
 static_assert(sizeof(COUNTRYCODE) == 8, "COUNTRYCODE layout");
 static_assert(sizeof(COUNTRYINFO) == 44, "COUNTRYINFO layout");
+static_assert(sizeof(DATETIME) == 11, "DATETIME layout");
 #endif
 
 /* Files and folders */
@@ -363,6 +378,10 @@ APIRET APIENTRY DosSetMem(PVOID pb, ULONG cb, ULONG flag);
 APIRET APIENTRY DosScanEnv(PCSZ pszName, PCSZ *ppszValue);
 APIRET APIENTRY DosQuerySysInfo(ULONG iStart, ULONG iLast, PVOID pBuf, ULONG cbBuf);
 APIRET APIENTRY DosSleep(ULONG msec);
+APIRET APIENTRY DosGetDateTime(PDATETIME pdt);
+/* A tone of `frequency` hertz (0x25 to 0x7FFF) for `duration` milliseconds,
+   on the host display's sound output; silent without a display. */
+APIRET APIENTRY DosBeep(ULONG frequency, ULONG duration);
 
 /* National language support */
 APIRET APIENTRY DosQueryCtryInfo(ULONG cb, PCOUNTRYCODE pcc, PCOUNTRYINFO pci, PULONG pcbActual);

@@ -436,6 +436,61 @@ typedef struct _WNDPARAMS {
 #define VK_USERFIRST 0xE0
 #define VK_USERLAST 0xFF
 
+/* ---- Parameter records: CHARMSG, MOUSEMSG, COMMANDMSG ----
+   Each record is PM's picture of a message's parameters: its first four
+   bytes are mp1's low 32 bits, the next four mp2's. PM's macros lay the
+   record over the mp1 and mp2 that follow msg on a 32-bit stack, so that
+   CHARMSG(&msg)->vkey reads mp2. Here MPARAM is 64 bits wide and x86-64
+   passes parameters in registers, so no such overlay exists: these macros
+   build the record from the parameters named mp1 and mp2 where they are
+   used, as every window procedure names them. Their argument is kept for
+   the same source text and is not evaluated. The record is a copy to read:
+   in C a const compound literal that lives to the end of the enclosing
+   block, in C++ a value whose -> serves the full expression. */
+typedef struct _CHARMSG {
+    USHORT fs; /* KC_ flags */
+    UCHAR cRepeat;
+    UCHAR scancode;
+    USHORT chr;
+    USHORT vkey;
+} CHRMSG, *PCHRMSG;
+
+typedef struct _MOUSEMSG {
+    SHORT x; /* window coordinates */
+    SHORT y;
+    USHORT codeHitTest;
+    USHORT fsInp; /* KC_ flags */
+} MSEMSG, *PMSEMSG;
+
+typedef struct _COMMANDMSG {
+    USHORT cmd;
+    USHORT unused;
+    USHORT source; /* CMDSRC_ value */
+    USHORT fMouse;
+} CMDMSG, *PCMDMSG;
+
+#ifdef __cplusplus
+extern "C++" {
+template <typename Record>
+struct Os2MessageRecord {
+    Record record;
+    const Record *operator->() const { return &record; }
+};
+}
+#define OS2_MESSAGE_RECORD(type, ...) (Os2MessageRecord<type>{{__VA_ARGS__}})
+#else
+#define OS2_MESSAGE_RECORD(type, ...) (&(const type){__VA_ARGS__})
+#endif
+
+#define CHARMSG(pmsg) \
+    OS2_MESSAGE_RECORD(CHRMSG, SHORT1FROMMP(mp1), CHAR3FROMMP(mp1), CHAR4FROMMP(mp1), SHORT1FROMMP(mp2), \
+                       SHORT2FROMMP(mp2))
+#define MOUSEMSG(pmsg) \
+    OS2_MESSAGE_RECORD(MSEMSG, (SHORT)SHORT1FROMMP(mp1), (SHORT)SHORT2FROMMP(mp1), SHORT1FROMMP(mp2), \
+                       SHORT2FROMMP(mp2))
+#define COMMANDMSG(pmsg) \
+    OS2_MESSAGE_RECORD(CMDMSG, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2))
+
 /* ---- Mouse ---- */
 /* WM_CONTEXTMENU: mp1 pointer position (window coordinates), mp2 high word
    TRUE when the pointer caused it, FALSE for the keyboard. */

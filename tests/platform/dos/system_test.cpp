@@ -1,5 +1,8 @@
-// Environment, system values, memory, sleep and code page.
+// Environment, system values, memory, sleep, date and time, the speaker and
+// code page.
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "os2.h"
 #include "os2test.h"
@@ -32,6 +35,55 @@ TEST(System, EnvironmentCodePageAndSleep) {
     EXPECT_EQ(cps[0], 1208u);
     EXPECT_EQ(DosSleep(0), NO_ERROR);
     EXPECT_EQ(DosSleep(1), NO_ERROR);
+}
+
+TEST(System, DateTimeIsTheHostsLocalTime) {
+    const char *saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    const struct {
+        const char *tz;
+        SHORT minutesWest;
+    } zones[] = {{"UTC0", 0}, {"EST5", 300}, {"CET-1", -60}, {"IST-5:30", -330}};
+    for (const auto &zone : zones) {
+        SCOPED_TRACE(zone.tz);
+        setenv("TZ", zone.tz, 1);
+        tzset();
+        DATETIME dt{};
+        time_t before = time(nullptr);
+        ASSERT_EQ(DosGetDateTime(&dt), NO_ERROR);
+        time_t after = time(nullptr);
+        EXPECT_EQ(dt.timezone, zone.minutesWest);
+        EXPECT_LT(dt.hundredths, 100);
+        tm fields{};
+        fields.tm_year = dt.year - 1900;
+        fields.tm_mon = dt.month - 1;
+        fields.tm_mday = dt.day;
+        fields.tm_hour = dt.hours;
+        fields.tm_min = dt.minutes;
+        fields.tm_sec = dt.seconds;
+        fields.tm_isdst = -1;
+        time_t named = mktime(&fields);  // also fills in the weekday
+        EXPECT_GE(named, before);
+        EXPECT_LE(named, after);
+        EXPECT_EQ(fields.tm_wday, dt.weekday);
+    }
+    if (saved)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(DosGetDateTime(nullptr), ERROR_INVALID_PARAMETER);
+}
+
+TEST(System, BeepTakesTheSpeakersFrequencies) {
+    const struct {
+        ULONG frequency;
+        APIRET expected;
+    } cases[] = {{0x25, NO_ERROR},       {440, NO_ERROR},
+                 {0x7FFF, NO_ERROR},     {0, ERROR_INVALID_FREQUENCY},
+                 {0x24, ERROR_INVALID_FREQUENCY}, {0x8000, ERROR_INVALID_FREQUENCY}};
+    for (const auto &c : cases) EXPECT_EQ(DosBeep(c.frequency, 10), c.expected) << c.frequency;
+    EXPECT_EQ(ERROR_INVALID_FREQUENCY, 395);
 }
 
 TEST(Memory, CommittedBlocksAndTheFailureSwitch) {

@@ -197,6 +197,26 @@ TEST(AreaRule, WindingFillsTheOverlapAlternateLeavesIt) {
                                     }));
 }
 
+TEST(AreaRule, OutlinesLaidOnEachOtherCancelUnderAlternate) {
+    Figures twice = {{{0, 0}, {0, 3}, {5, 3}, {5, 0}}, {{0, 0}, {0, 3}, {5, 3}, {5, 0}}};
+    Canvas alternate(6, 4), winding(6, 4);
+    fillArea(alternate.hps(), twice, kFill, BA_ALTERNATE);
+    fillArea(winding.hps(), twice, kFill, BA_WINDING);
+    EXPECT_EQ(alternate.map(kLegend), (std::vector<std::string>(4, "......")));
+    EXPECT_EQ(winding.map(kLegend), (std::vector<std::string>(4, "######")));
+    // A frame whose hole shares the outline's corner: the shared edges go,
+    // the hole's own edges stay.
+    Canvas frame(8, 5);
+    fillArea(frame.hps(), {{{0, 0}, {0, 4}, {7, 4}, {7, 0}}, {{0, 0}, {0, 2}, {4, 2}, {4, 0}}}, kFill, BA_ALTERNATE);
+    EXPECT_EQ(frame.map(kLegend), (std::vector<std::string>{
+                                      "########",
+                                      "########",
+                                      "########",
+                                      "....####",
+                                      "....####",
+                                  }));
+}
+
 TEST(AreaRule, HugeCoordinatesAreClippedNotWalked) {
     Canvas canvas(4, 4);
     fillArea(canvas.hps(), {{{-100000000, -100000000}, {100000000, -100000000}, {0, 100000000}}}, kFill);

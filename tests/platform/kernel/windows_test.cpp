@@ -94,6 +94,21 @@ TEST_F(Windows, DestroySendsDestroyToParentThenChildrenAndKillsEveryHandle) {
     EXPECT_FALSE(WinDestroyWindow(child));
 }
 
+TEST_F(Windows, HandlesOfAnEndedSessionStayDeadInTheNext) {
+    HWND old = make(HWND_DESKTOP, 0, 0, 100, 100);
+    ASSERT_TRUE(WinDestroyMsgQueue(hmq));
+    ASSERT_TRUE(WinTerminate(hab));
+    ASSERT_TRUE(PmtStartHeadless(640, 480));
+    hab = WinInitialize(0);
+    hmq = WinCreateMsgQueue(hab, 0);
+    ASSERT_TRUE(WinRegisterClass(hab, "Plain", WinDefWindowProc, 0, 0));
+    HWND fresh = WinCreateWindow(HWND_DESKTOP, "Plain", "", 0, 0, 0, 100, 100, 0, HWND_TOP, 0, nullptr, nullptr);
+    ASSERT_NE(fresh, 0u);
+    EXPECT_NE(fresh, old);
+    EXPECT_FALSE(WinIsWindow(hab, old));
+    EXPECT_FALSE(WinSetWindowPos(old, HWND_TOP, 0, 0, 10, 10, SWP_SIZE));
+}
+
 MRESULT EXPENTRY outerProc(HWND, ULONG, MPARAM, MPARAM);
 PFNWP previousOfOuter = nullptr;
 PFNWP previousOfInner = nullptr;

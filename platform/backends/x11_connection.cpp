@@ -1,0 +1,57 @@
+#include "backends/x11_connection.h"
+
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+namespace os2::backends {
+
+namespace {
+
+using IOErrorHandler = int (*)(Display *);
+using IOErrorExitHandler = void (*)(Display *, void *);
+
+Display *watched = nullptr;
+void (*lostCallback)() = nullptr;
+IOErrorHandler previousHandler = nullptr;
+thread_local int displayCalls = 0;
+
+int onIOError(Display *display) {
+    if (display != watched) return previousHandler ? previousHandler(display) : 0;
+    lostCallback();
+    // Xlib has released the display's lock before calling here, and the C
+    // frames of Xlib and SDL in between carry unwind tables.
+    if (displayCalls > 0) throw X11ConnectionBroken{};
+    return 0;
+}
+
+// Outside callDisplay the Xlib call that met the break returns, and SDL
+// goes on with what it answered.
+void keepRunning(Display *, void *) {}
+
+}  // namespace
+
+DisplayCallScope::DisplayCallScope() { ++displayCalls; }
+DisplayCallScope::~DisplayCallScope() { --displayCalls; }
+
+int watchX11Connection(SDL_Window *window, void (*onLost)()) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    Display *display = info.info.x11.display;
+    // Only the libX11 that SDL has loaded is used, so the platform links no
+    // X library; the handle stays open for the functions set below.
+    if (void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+        auto setHandler = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+        auto setExitHandler =
+            reinterpret_cast<void (*)(Display *, IOErrorExitHandler, void *)>(dlsym(x11, "XSetIOErrorExitHandler"));
+        if (setHandler) {
+            watched = display;
+            lostCallback = onLost;
+            previousHandler = setHandler(onIOError);
+            if (setExitHandler) setExitHandler(display, keepRunning, nullptr);
+        }
+    }
+    return ConnectionNumber(display);
+}
+
+}  // namespace os2::backends

@@ -1,0 +1,202 @@
+// A PM program on the SDL backend under a real X server (Xvfb): when the
+// display goes away, or SIGTERM or SIGHUP comes, the program gets the system
+// shut-down and ends normally, without spinning. The waits below are only
+// guards against a program that never ends, not measurements.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr const char *kXvfb = "/usr/bin/Xvfb";
+constexpr int kGuardMs = 20000;
+constexpr double kMostCpuSeconds = 5.0;
+
+// Reads what `fd` has until `wanted` is in `text`, the writer closes it or
+// the guard passes.
+bool readUntil(int fd, std::string &text, const std::string &wanted) {
+    char buffer[256];
+    while (text.find(wanted) == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, kGuardMs) <= 0) return false;
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Starts a program with the termination signals at their default and none
+// blocked, whatever the test runner inherited.
+pid_t spawn(const std::vector<std::string> &args, posix_spawn_file_actions_t *actions, char *const *env) {
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const bool started = posix_spawn(&pid, argv[0], actions, &attributes, argv.data(), env) == 0;
+    posix_spawnattr_destroy(&attributes);
+    return started ? pid : -1;
+}
+
+// An X server on a display it picks itself.
+struct XServer {
+    pid_t pid = -1;
+    std::string display;
+
+    bool start() {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid = spawn({kXvfb, "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"}, &actions, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        bool told = pid > 0 && readUntil(ready[0], number, "\n");
+        close(ready[0]);
+        display = ":" + number.substr(0, number.find('\n'));
+        return told;
+    }
+    void stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~XServer() { stop(); }
+};
+
+// The test program, its output read through a pipe, its errors kept in a file.
+struct Program {
+    pid_t pid = -1;
+    int output = -1;
+    std::string said;
+    std::string errorFile;
+
+    bool start(const std::string &display) {
+        char name[] = "/tmp/display_child_errors_XXXXXX";
+        int errors = mkstemp(name);
+        if (errors < 0) return false;
+        close(errors);
+        errorFile = name;
+        std::vector<std::string> env;
+        for (char **e = environ; *e; ++e) {
+            std::string entry = *e;
+            for (const char *dropped : {"DISPLAY=", "WAYLAND_DISPLAY=", "OS2_BACKEND=", "OS2_DESKTOP="})
+                if (entry.rfind(dropped, 0) == 0) entry.clear();
+            if (!entry.empty()) env.push_back(entry);
+        }
+        env.push_back("DISPLAY=" + display);
+        env.push_back("OS2_BACKEND=sdl");
+        env.push_back("OS2_DESKTOP=320x240");
+        std::vector<char *> envp;
+        for (std::string &e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_APPEND, 0);
+        pid = spawn({DISPLAY_CHILD}, &actions, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        output = out[0];
+        return pid > 0 && readUntil(output, said, "ready\n");
+    }
+
+    // Waits, within the guard, for the program to end; answers its status
+    // and the processor time it used, or false when it did not end.
+    bool waitForEnd(int &status, double &cpuSeconds) {
+        int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        if (pidfd < 0) return false;
+        pollfd p{pidfd, POLLIN, 0};
+        const bool ended = poll(&p, 1, kGuardMs) == 1;
+        close(pidfd);
+        if (!ended) return false;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) return false;
+        pid = -1;
+        cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        readUntil(output, said, "quit\n");
+        return true;
+    }
+
+    std::string errors() const {
+        std::ifstream in(errorFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    ~Program() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (output >= 0) close(output);
+        if (!errorFile.empty()) unlink(errorFile.c_str());
+    }
+};
+
+TEST(HostDisplay, TheProgramGetsTheShutDownWhenTheDisplayGoesOrASignalComes) {
+    if (access(kXvfb, X_OK) != 0) GTEST_SKIP() << kXvfb << " is not installed";
+    enum class Ending { displayGoes, terminate, hangUp };
+    const struct {
+        const char *name;
+        Ending ending;
+    } cases[] = {{"the X server ends", Ending::displayGoes},
+                 {"SIGTERM", Ending::terminate},
+                 {"SIGHUP", Ending::hangUp}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        XServer server;
+        ASSERT_TRUE(server.start());
+        Program program;
+        ASSERT_TRUE(program.start(server.display)) << program.errors();
+        EXPECT_EQ(program.errors().find("running headless"), std::string::npos) << program.errors();
+        switch (c.ending) {
+            case Ending::displayGoes: server.stop(); break;
+            case Ending::terminate: kill(program.pid, SIGTERM); break;
+            case Ending::hangUp: kill(program.pid, SIGHUP); break;
+        }
+        int status = 0;
+        double cpuSeconds = 0;
+        ASSERT_TRUE(program.waitForEnd(status, cpuSeconds)) << "still running; " << program.errors();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "; " << program.errors();
+        EXPECT_EQ(program.said, "ready\nquit\n") << program.errors();
+        EXPECT_LT(cpuSeconds, kMostCpuSeconds);
+    }
+}
+
+}  // namespace
