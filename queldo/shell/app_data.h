@@ -1,0 +1,52 @@
+// The application record: one per process, owned by the entry function,
+// handed to the main dialog as creation data and kept in its first window
+// word. Plain data: it starts zero-filled and is never copied whole.
+#pragma once
+
+#include "shell/settings.h"
+
+// The chosen entry and the folder it lies in; the process's current drive
+// and folder always equal dir.
+struct CurPath {
+    CHAR name[kTextSize];  // a file name, a mask, "." (the folder itself) or "\" (nothing chosen)
+    CHAR dir[kTextSize];   // full path: drive letter, colon, backslash, folders
+    FILESTATUS4 status;
+};
+
+struct AppData {
+    USHORT cb;
+    Settings settings;
+    HPOINTER hptrIcon;
+    HPOINTER hptrFolder;
+    HPOINTER hptrOpenFolder;
+    HWND hmenu11100;
+    HWND hmenu200;
+    HAPP happUnarc;
+    HAPP happUserProg;
+    SHORT browseState;  // -2, -1, 0 or the fixed height
+    SHORT cxMin;
+    SHORT cyMin;
+    CHAR profilePath[kTextSize];
+    CHAR tempPath[kTextSize];  // the program file's path at first, then the temporary folder
+    CurPath curPath;
+    FILESTATUS3 editStatus;  // its file-size word is non-zero after a date was edited
+    USHORT folderDepth;
+    LONG subjectChanges;
+    CHAR subjectBefore[kTextSize];
+    CHAR subjectText[kTextSize];
+    PSHORT selArray;  // count, then the indexes of the selected files
+    SHORT driveIndex;
+    SHORT folderIndex;
+    BOOL isHPFS;
+    CHAR dateSep;
+    CHAR timeSep;
+    CHAR thousandsSep;
+    ULONG dateFormat;
+    BOOL listUpdating;
+    SHORT sourceId;
+    HWND hwndBubble;
+    LONG splitDrag;  // 0 (no drag) to 4
+};
+
+// Zero-fills the record and sets its length words and start values.
+void prepareAppData(AppData *app);

@@ -1,0 +1,52 @@
+#include "shell/host_paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "dos/drive_paths.h"
+#include "shell/settings.h"
+
+namespace {
+
+BOOL putDrivePath(const std::string &hostPath, PCHAR out) {
+    std::string drivePath = os2::dos::drivePathFor(hostPath);
+    if (drivePath.empty() || drivePath.size() >= kTextSize) return FALSE;
+    std::snprintf(out, kTextSize, "%s", drivePath.c_str());
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL queryProgramFile(PCHAR path) {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return !ec && putDrivePath(program.string(), path);
+}
+
+BOOL folderIsWritable(PCSZ folder) {
+    std::string host = os2::dos::hostPathFor(folder);
+    return !host.empty() && access(host.c_str(), W_OK | X_OK) == 0;
+}
+
+BOOL queryUserProfilePath(PCHAR path) {
+    std::filesystem::path config;
+    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else if (const char *home = std::getenv("HOME"); home && *home)
+        config = std::filesystem::path(home) / ".config";
+    else
+        return FALSE;
+    std::error_code ec;
+    std::filesystem::create_directories(config / "lorquin", ec);
+    return !ec && putDrivePath((config / "lorquin" / "queldo.ini").string(), path);
+}
+
+BOOL queryHostTempFolder(PCHAR path) {
+    std::error_code ec;
+    const char *tmpdir = std::getenv("TMPDIR");
+    std::filesystem::path folder = tmpdir && *tmpdir ? std::filesystem::path(tmpdir) : std::filesystem::temp_directory_path(ec);
+    return !ec && putDrivePath(folder.string(), path);
+}

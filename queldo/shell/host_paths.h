@@ -1,0 +1,21 @@
+// Where the program meets the host's file system: its own file, the
+// per-user configuration folder and the host's temporary folder, each given
+// as a drive path ("C:\\...") of a mapped drive.
+#pragma once
+
+#define INCL_DOS
+#include "os2.h"
+
+// The drive path of the running program file (kTextSize bytes); FALSE when
+// no mapped drive holds it.
+BOOL queryProgramFile(PCHAR path);
+
+// Whether the host lets this process create files in the folder.
+BOOL folderIsWritable(PCSZ folder);
+
+// queldo.ini in $XDG_CONFIG_HOME/lorquin (else ~/.config/lorquin), whose
+// folder it creates; FALSE when that has no drive path.
+BOOL queryUserProfilePath(PCHAR path);
+
+// $TMPDIR, else the system's temporary folder, as a drive path.
+BOOL queryHostTempFolder(PCHAR path);

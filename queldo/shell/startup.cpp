@@ -1,0 +1,151 @@
+#include "shell/startup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "browse/path_services.h"
+#include "shell/host_paths.h"
+#include "shell/messages.h"
+
+namespace {
+
+const char kUsage[] = "Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n";
+
+BOOL queryFullPath(PCSZ name, PCHAR fullPath) {
+    return name[0] && DosQueryPathInfo(name, FIL_QUERYFULLNAME, fullPath, kTextSize) == NO_ERROR;
+}
+
+BOOL entryExists(PCSZ path) {
+    HDIR hdir = HDIR_CREATE;
+    FILEFINDBUF3 found;
+    ULONG count = 1;
+    const ULONG allButLabel = FILE_ARCHIVED | FILE_DIRECTORY | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
+    if (DosFindFirst(path, &hdir, allButLabel, &found, sizeof found, &count, FIL_STANDARD) != NO_ERROR) return FALSE;
+    DosFindClose(hdir);
+    return TRUE;
+}
+
+// $TMP when set, else $TEMP, when the entry it names exists.
+BOOL environmentTempBase(PCHAR base) {
+    PCSZ value = nullptr;
+    if (DosScanEnv("TMP", &value) != NO_ERROR && DosScanEnv("TEMP", &value) != NO_ERROR) return FALSE;
+    if (std::strlen(value) >= kTextSize || !entryExists(value)) return FALSE;
+    std::strcpy(base, value);
+    return TRUE;
+}
+
+// The folder of a full path: the path cut at its last backslash, keeping
+// the backslash of a root.
+void folderOf(PCSZ path, PCHAR folder) {
+    std::strcpy(folder, path);
+    if (char *slash = std::strrchr(folder, '\\')) slash[slash == folder + 2 ? 1 : 0] = '\0';
+}
+
+void programTempBase(PCSZ programPath, PCHAR base) {
+    folderOf(programPath, base);
+    if (!folderIsWritable(base)) queryHostTempFolder(base);
+}
+
+// The candidates are tried in order; a failure for a name that does not
+// exist means the base refuses new folders, so the search ends there.
+BOOL createNumberedFolder(PCSZ base, PCHAR folder) {
+    size_t length = std::strlen(base);
+    const char *separator = length && base[length - 1] == '\\' ? "" : "\\";
+    for (long number = -9999999; number <= -1; ++number) {
+        char candidate[kTextSize];
+        if (std::snprintf(candidate, sizeof candidate, "%s%s%ld", base, separator, number) >= static_cast<int>(kTextSize))
+            return FALSE;
+        if (DosCreateDir(candidate, nullptr) == NO_ERROR) {
+            std::strcpy(folder, candidate);
+            return TRUE;
+        }
+        if (!entryExists(candidate)) return FALSE;
+    }
+    return FALSE;
+}
+
+void showUsage() { showError(HWND_DESKTOP, kUsage); }
+
+}  // namespace
+
+BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath) {
+    char path[kTextSize + 4];
+    std::snprintf(path, kTextSize, "%s", programPath);
+    // Only a dot of the file name counts: a dot in a folder name (a hidden
+    // folder on the host) would put the profile outside the program's folder.
+    char *fileName = std::strrchr(path, '\\');
+    char *dot = std::strrchr(fileName ? fileName : path, '.');
+    if (dot) *dot = '\0';
+    if (std::strlen(path) + 4 >= kTextSize) return FALSE;
+    std::strcat(path, ".ini");
+    std::strcpy(profilePath, path);
+    return TRUE;
+}
+
+BOOL createTempFolder(PCHAR tempPath) {
+    char base[kTextSize];
+    if (!environmentTempBase(base)) programTempBase(tempPath, base);
+    if (createNumberedFolder(base, tempPath)) return TRUE;
+    showError(HWND_DESKTOP, "Unable to create temporary path!");
+    return FALSE;
+}
+
+void removeTempFolder(PCSZ tempPath) {
+    char pattern[kTextSize + 4];
+    std::snprintf(pattern, sizeof pattern, "%s\\*", tempPath);
+    HDIR hdir = HDIR_CREATE;
+    FILEFINDBUF3 found;
+    ULONG count = 1;
+    const ULONG files = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
+    for (APIRET rc = DosFindFirst(pattern, &hdir, files, &found, sizeof found, &count, FIL_STANDARD); rc == NO_ERROR;
+         rc = DosFindNext(hdir, &found, sizeof found, &count)) {
+        char file[2 * kTextSize];
+        std::snprintf(file, sizeof file, "%s\\%s", tempPath, found.achName);
+        DosDelete(file);
+    }
+    if (hdir != HDIR_CREATE) DosFindClose(hdir);
+    DosDeleteDir(tempPath);
+}
+
+void readCommandLine(AppData *app, int argc, char *argv[]) {
+    CurPath *curPath = &app->curPath;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if ((arg[0] == '-' || arg[0] == '/') && (arg[1] == 'P' || arg[1] == 'p')) {
+            char profile[kTextSize];
+            if (queryFullPath(arg + 2, profile))
+                std::strcpy(app->profilePath, profile);
+            else
+                showUsage();
+            continue;
+        }
+        if (arg[0] && arg[1] == ':') {
+            if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) {
+                showUsage();
+                continue;
+            }
+            std::strcpy(curPath->dir, arg);
+            if (checkDrive(HWND_DESKTOP, arg[0], &app->isHPFS) != 0) {
+                queryCurrentFolder(curPath->dir, curPath->name);
+                return;
+            }
+            if (enterPath(curPath) != 0) showUsage();
+            continue;
+        }
+        if (!queryFullPath(arg, curPath->dir) || enterPath(curPath) != 0) showUsage();
+    }
+}
+
+BOOL preparePaths(AppData *app, int argc, char *argv[]) {
+    app->curPath.name[0] = '\0';
+    // An installed program's folder cannot be written: its settings then
+    // live in the user's configuration folder, so they survive the exit.
+    char programFolder[kTextSize] = "";
+    if (queryProgramFile(app->tempPath) && deriveProfilePath(app->tempPath, app->profilePath))
+        folderOf(app->tempPath, programFolder);
+    if (!folderIsWritable(programFolder)) queryUserProfilePath(app->profilePath);
+    if (!createTempFolder(app->tempPath)) return FALSE;
+    readCommandLine(app, argc, argv);
+    return TRUE;
+}

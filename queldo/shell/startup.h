@@ -1,0 +1,27 @@
+// Start-up before the main window: the program file, the profile path, the
+// temporary folder and the command line QUELDO [-pProfile] [filespec].
+#pragma once
+
+#include "shell/app_data.h"
+
+// The profile beside the program file: its path with the extension after
+// the file name's last dot replaced by "ini", or ".ini" appended; FALSE
+// when that would not fit in kTextSize bytes.
+BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath);
+
+// tempPath holds the program file's path; replaces it by a new folder named
+// by a negative number under $TMP, else $TEMP, else the program's folder
+// (the host's temporary folder when that cannot be written). Shows "Unable
+// to create temporary path!" and answers FALSE when none can be made.
+BOOL createTempFolder(PCHAR tempPath);
+
+// Removes the temporary folder and the files the run left in it.
+void removeTempFolder(PCSZ tempPath);
+
+// Reads the arguments after the program name into profilePath and curPath;
+// a rejected file specification shows the usage message and is skipped.
+void readCommandLine(AppData *app, int argc, char *argv[]);
+
+// Program file, profile path, temporary folder and command line; FALSE when
+// the start-up cannot go on (its message has been shown).
+BOOL preparePaths(AppData *app, int argc, char *argv[]);

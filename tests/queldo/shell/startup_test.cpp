@@ -1,0 +1,137 @@
+// Start-up: the profile path, the temporary folder and the command line.
+#include <algorithm>
+#include <cstring>
+
+#include "browse/path_services.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+
+using namespace queldotest;
+
+namespace {
+
+const char kUsage[] = "Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n";
+
+TEST(ProfilePath, ReplacesTheFileNamesExtension) {
+    const char *cases[][2] = {
+        {"C:\\TOOLS\\QUELDO.EXE", "C:\\TOOLS\\QUELDO.ini"},
+        {"C:\\TOOLS\\queldo", "C:\\TOOLS\\queldo.ini"},
+        {"C:\\MY.DIR\\QUELDO", "C:\\MY.DIR\\QUELDO.ini"},  // a folder's dot is not an extension
+        {"C:\\a\\b.c.exe", "C:\\a\\b.c.ini"},
+    };
+    for (auto &c : cases) {
+        char profile[kTextSize];
+        ASSERT_TRUE(deriveProfilePath(c[0], profile));
+        EXPECT_STREQ(profile, c[1]) << c[0];
+    }
+    char profile[kTextSize];
+    std::string longest = "C:\\" + std::string(kTextSize - 6, 'a');  // 254 characters, no room for ".ini"
+    EXPECT_FALSE(deriveProfilePath(longest.c_str(), profile));
+}
+
+class TempFolder : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        std::filesystem::create_directories(host("Prog"));
+        std::filesystem::create_directories(host("Temp"));
+    }
+    // The temporary folder made with the program file at D:\Prog\queldo.
+    std::string create() {
+        std::strcpy(app.tempPath, "D:\\Prog\\queldo");
+        return createTempFolder(app.tempPath) ? app.tempPath : "(failed)";
+    }
+};
+
+TEST_F(TempFolder, BaseFromTheEnvironmentOrTheProgramsFolder) {
+    const struct {
+        const char *tmp, *temp, *expected;
+    } cases[] = {
+        {"D:\\Temp", nullptr, "D:\\Temp\\-9999999"},
+        {"D:\\Temp", nullptr, "D:\\Temp\\-9999998"},  // the first name is taken now
+        {nullptr, "D:\\Temp", "D:\\Temp\\-9999997"},
+        {"D:\\Missing", "D:\\Temp", "D:\\Prog\\-9999999"},  // TEMP is not tried when TMP is set
+        {nullptr, nullptr, "D:\\Prog\\-9999997"},
+    };
+    for (const auto &c : cases) {
+        c.tmp ? setenv("TMP", c.tmp, 1) : unsetenv("TMP");
+        c.temp ? setenv("TEMP", c.temp, 1) : unsetenv("TEMP");
+        EXPECT_EQ(create(), c.expected);
+        if (std::string(c.expected) == "D:\\Prog\\-9999999") writeFile("Prog/-9999998");  // a file takes the name too
+    }
+}
+
+TEST_F(TempFolder, ABaseThatRefusesFoldersFailsAtOnce) {
+    writeFile("file.txt");
+    setenv("TMP", "D:\\file.txt", 1);  // exists, but holds no folders
+    MessageBoxes boxes;
+    EXPECT_EQ(create(), "(failed)");
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
+}
+
+TEST_F(TempFolder, RemovalTakesTheFilesLeftInside) {
+    setenv("TMP", "D:\\Temp", 1);
+    ASSERT_EQ(create(), "D:\\Temp\\-9999999");
+    writeFile("Temp/-9999999/file_id.diz", "text");
+    writeFile("Temp/-9999999/out.txt");
+    removeTempFolder(app.tempPath);
+    EXPECT_FALSE(std::filesystem::exists(host("Temp/-9999999")));
+}
+
+class CommandLine : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        std::filesystem::create_directories(host("Folder/Sub"));
+        writeFile("Folder/File.txt");
+        writeFile("Folder/Other.txt");
+        ASSERT_EQ(DosSetCurrentDir("D:\\Folder"), NO_ERROR);
+        std::strcpy(app.profilePath, "D:\\Prog\\queldo.ini");
+    }
+};
+
+struct CommandLineCase {
+    std::vector<const char *> args;
+    std::vector<ULONG> answers;  // to the message boxes, in order
+    const char *profile, *dir, *name;
+    int usages;
+};
+
+const CommandLineCase kCommandLines[] = {
+    {{}, {}, "D:\\Prog\\queldo.ini", "", "", 0},
+    {{"-pD:\\cfg\\my.ini"}, {}, "D:\\cfg\\my.ini", "", "", 0},
+    {{"/Pmy.ini"}, {}, "D:\\Folder\\my.ini", "", "", 0},
+    {{"-p"}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
+    {{"D:\\Folder\\File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 0},
+    {{"Sub"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder\\Sub", "\\", 0},
+    {{"d:folder\\*.TXT"}, {}, "D:\\Prog\\queldo.ini", "d:\\folder", "*.TXT", 0},
+    {{"File.txt", "-pmine.ini", "Other.txt"}, {}, "D:\\Folder\\mine.ini", "D:\\Folder", "Other.txt", 0},
+    {{"-x"}, {}, "D:\\Prog\\queldo.ini", nullptr, nullptr, 1},
+    {{"Missing.txt", "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
+    {{"1:\\x"}, {}, "D:\\Prog\\queldo.ini", nullptr, "", 1},
+    {{"E:\\x", "-pmine.ini", "File.txt"}, {MBID_CANCEL}, "D:\\Prog\\queldo.ini", "D:\\Folder", "\\", 0},
+};
+
+TEST_F(CommandLine, Cases) {
+    for (const CommandLineCase &c : kCommandLines) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+        ASSERT_EQ(DosSetCurrentDir("D:\\Folder"), NO_ERROR);
+        std::memset(&app.curPath, 0, sizeof app.curPath);
+        std::strcpy(app.profilePath, "D:\\Prog\\queldo.ini");
+        std::vector<char *> argv{const_cast<char *>("queldo")};
+        for (const char *arg : c.args) argv.push_back(const_cast<char *>(arg));
+        MessageBoxes boxes(c.answers);
+        readCommandLine(&app, static_cast<int>(argv.size()), argv.data());
+        EXPECT_STREQ(app.profilePath, c.profile);
+        if (c.dir) {
+            EXPECT_STREQ(app.curPath.dir, c.dir);
+        }
+        if (c.name) {
+            EXPECT_STREQ(app.curPath.name, c.name);
+        }
+        size_t usages = std::count(boxes.texts().begin(), boxes.texts().end(), std::string(kUsage));
+        EXPECT_EQ(usages, static_cast<size_t>(c.usages));
+    }
+}
+
+}  // namespace
