@@ -28,6 +28,19 @@ TEST_F(PathServices, ReadyDriveBecomesCurrentAndReportsItsFileSystem) {
     EXPECT_EQ(isHpfsDrive('E'), 0);  // not ready
 }
 
+TEST_F(PathServices, AWindowOwnerShowsTheHpfsDateLinesOnlyOnHpfs) {
+    HWND owner = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE, HWND_TOP, 1,
+                                 nullptr, nullptr);
+    HWND lines[2];
+    for (ULONG id : {115u, 116u})
+        lines[id - 115] = WinCreateWindow(owner, WC_STATIC, "", id == 115 ? WS_VISIBLE : 0, 0, 0, 10, 10, owner,
+                                          HWND_TOP, id, nullptr, nullptr);
+    BOOL isHPFS = 7;
+    ASSERT_EQ(checkDrive(owner, 'D', &isHPFS), 0);
+    for (HWND line : lines) EXPECT_EQ(WinIsWindowVisible(line), isHPFS);
+    WinDestroyWindow(owner);
+}
+
 TEST_F(PathServices, DriveNotReadyAsksUntilCancel) {
     BOOL isHPFS = 7;
     MessageBoxes boxes({MBID_RETRY, MBID_CANCEL});
