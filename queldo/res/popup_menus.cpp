@@ -2,6 +2,8 @@
 // an Edit submenu, and 11100 for every other place. The key names after a
 // tab are text only; the program has no accelerator table. Separators are
 // disabled items.
+#include <array>
+
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "res/template_parts.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr USHORT kSubmenu = MIS_TEXT | MIS_SUBMENU;
 constexpr os2res::MenuItem kSeparator{nullptr, 0, MIS_SEPARATOR, MIA_DISABLED};
 
-const os2res::MenuItem kReportItems[] = {
+constexpr os2res::MenuItem kReportItems[] = {
     {"~Selected files\tCtrl+S", ID_REPORT_SELECTED},
     {"~All files\tCtrl+F", ID_REPORT_ALL},
     {"~Full file tree\tCtrl+T", ID_REPORT_TREE},
@@ -44,30 +46,38 @@ const os2res::MenuItem kEditItems[] = {
     {"~Import", CMD_IMPORT, kSubmenu, 0, kImportItems},
 };
 
+// The two menus differ in the key names of the Select items and of Font,
+// and in the Edit submenu.
+struct SelectTexts {
+    const char *browse, *selectAll, *deselectAll, *mask;
+};
+
+constexpr std::array<os2res::MenuItem, 5> selectItems(SelectTexts t) {
+    return {{{t.browse, CMD_BROWSE}, kSeparator, {t.selectAll, CMD_SELECT_ALL}, {t.deselectAll, CMD_DESELECT_ALL},
+             {t.mask, CMD_MASK}}};
+}
+
+constexpr std::array<os2res::MenuItem, 7> fileItems(std::span<const os2res::MenuItem> select) {
+    return {{{"Se~lect", MI_SELECT, kSubmenu, 0, select},
+             {"~Refresh", CMD_REFRESH},
+             {"~Save attributes...\tF2", CMD_SAVE_ATTRIBUTES},
+             {"~Report", CMD_REPORT, kSubmenu, 0, kReportItems},
+             {"~Find...\tF7", CMD_FIND},
+             kSeparator,
+             {"E~xit\tF3", CMD_EXIT}}};
+}
+
+constexpr std::array<os2res::MenuItem, 3> optionsItems(const char *font) {
+    return {{{"~General preferences\tF6", CMD_GENERAL_PREFERENCES},
+             {font, CMD_FONT},
+             {"~Read only mode\tCtrl+R", CMD_READ_ONLY_MODE}}};
+}
+
 // Menu 200.
-const os2res::MenuItem kFieldSelectItems[] = {
-    {"~Browse\tCtrl+B", CMD_BROWSE},
-    kSeparator,
-    {"~Select all\tCtrl+A", CMD_SELECT_ALL},
-    {"~Deselect all\tCtrl+D", CMD_DESELECT_ALL},
-    {"~Mask...\tCtrl+M", CMD_MASK},
-};
-
-const os2res::MenuItem kFieldFileItems[] = {
-    {"Se~lect", MI_SELECT, kSubmenu, 0, kFieldSelectItems},
-    {"~Refresh", CMD_REFRESH},
-    {"~Save attributes...\tF2", CMD_SAVE_ATTRIBUTES},
-    {"~Report", CMD_REPORT, kSubmenu, 0, kReportItems},
-    {"~Find...\tF7", CMD_FIND},
-    kSeparator,
-    {"E~xit\tF3", CMD_EXIT},
-};
-
-const os2res::MenuItem kFieldOptionsItems[] = {
-    {"~General preferences\tF6", CMD_GENERAL_PREFERENCES},
-    {"~Font\tF8", CMD_FONT},
-    {"~Read only mode\tCtrl+R", CMD_READ_ONLY_MODE},
-};
+constexpr auto kFieldSelectItems =
+    selectItems({"~Browse\tCtrl+B", "~Select all\tCtrl+A", "~Deselect all\tCtrl+D", "~Mask...\tCtrl+M"});
+constexpr auto kFieldFileItems = fileItems(kFieldSelectItems);
+constexpr auto kFieldOptionsItems = optionsItems("~Font\tF8");
 
 const os2res::MenuItem kFieldItems[] = {
     {"~File", MI_FILE, kSubmenu, 0, kFieldFileItems},
@@ -77,29 +87,9 @@ const os2res::MenuItem kFieldItems[] = {
 };
 
 // Menu 11100.
-const os2res::MenuItem kWindowSelectItems[] = {
-    {"~Browse\tF2", CMD_BROWSE},
-    kSeparator,
-    {"~Select all", CMD_SELECT_ALL},
-    {"~Deselect all", CMD_DESELECT_ALL},
-    {"~Mask...", CMD_MASK},
-};
-
-const os2res::MenuItem kWindowFileItems[] = {
-    {"Se~lect", MI_SELECT, kSubmenu, 0, kWindowSelectItems},
-    {"~Refresh", CMD_REFRESH},
-    {"~Save attributes...\tF2", CMD_SAVE_ATTRIBUTES},
-    {"~Report", CMD_REPORT, kSubmenu, 0, kReportItems},
-    {"~Find...\tF7", CMD_FIND},
-    kSeparator,
-    {"E~xit\tF3", CMD_EXIT},
-};
-
-const os2res::MenuItem kWindowOptionsItems[] = {
-    {"~General preferences\tF6", CMD_GENERAL_PREFERENCES},
-    {"~Font", CMD_FONT},
-    {"~Read only mode\tCtrl+R", CMD_READ_ONLY_MODE},
-};
+constexpr auto kWindowSelectItems = selectItems({"~Browse\tF2", "~Select all", "~Deselect all", "~Mask..."});
+constexpr auto kWindowFileItems = fileItems(kWindowSelectItems);
+constexpr auto kWindowOptionsItems = optionsItems("~Font");
 
 const os2res::MenuItem kWindowItems[] = {
     {"~File", MI_FILE, kSubmenu, 0, kWindowFileItems},
