@@ -24,7 +24,7 @@ const os2res::Control kGeneralControls[] = {
     {kButton, "Default", ID_SUBJECT_LENGTH_DEFAULT, 11, 118, 74, 12, kCheckBox | WS_GROUP | WS_TABSTOP},
     {kStatic, "chars:", ID_SUBJECT_LENGTH_LABEL, 122, 118, 44, 12, kText | DT_RIGHT | DT_VCENTER},
     {kSpinButton, "", ID_SUBJECT_LENGTH, 168, 119, 42, 10, SPBS_READONLY | SPBS_JUSTLEFT | SPBS_MASTER | WS_VISIBLE},
-    {kButton, "Read only mode", ID_READ_ONLY_DEFAULT, 11, 91, 189, 12, kCheckBox | WS_TABSTOP},
+    {kButton, "Read only mode", ID_READ_ONLY_SETTING, 11, 91, 189, 12, kCheckBox | WS_TABSTOP},
     {kButton, "Save last path", ID_SAVE_LAST_PATH, 11, 69, 189, 12, kCheckBox | WS_TABSTOP},
     {kButton, "Font...", ID_CHOOSE_FONT, 10, 39, 56, 16, kPushButton | WS_TABSTOP},
     {kStatic, "", ID_FONT_NAME, 76, 39, 130, 16, kText | DT_LEFT | DT_VCENTER},
@@ -87,15 +87,24 @@ const os2res::Control kReportControls[] = {
     kPageHelp,
 };
 
+// The program and its parameters, enabled by the check box above them on
+// the report format and find pages.
+constexpr os2res::Control kProgramLabel{kStatic, "Program:", ID_PROGRAM_LABEL, 7, 135, 58, 12, kLabelRightBottom};
+constexpr os2res::Control kProgram{kEntryField, "", ID_PROGRAM, 69, 135, 166, 10, kEntry | WS_GROUP | WS_TABSTOP,
+                                   {}, kLimit255.bytes};
+constexpr os2res::Control kParametersLabel{kStatic, "Parameters:", ID_PARAMETERS_LABEL, 7, 115, 58, 12,
+                                           kLabelRightBottom};
+constexpr os2res::Control kParameters{kEntryField, "", ID_PARAMETERS, 69, 115, 166, 10, kEntry, {}, kLimit255.bytes};
+
 // The check boxes without text stand at the left end of the flat group
 // lines, which act as their captions.
 const os2res::Control kReportFormatControls[] = {
     {kButton, "", ID_REPORT_FORMAT, 7, 147, 12, 12, kCheckBox | WS_TABSTOP},
     {kStatic, "Format:", ID_REPORT_FORMAT_LINE, 21, 152, 217, 5, kGroupBox | WS_GROUP},
-    {kStatic, "Program:", ID_PROGRAM_LABEL, 7, 135, 58, 12, kLabelRightBottom},
-    {kEntryField, "", ID_PROGRAM, 69, 135, 166, 10, kEntry | WS_GROUP | WS_TABSTOP, {}, kLimit255.bytes},
-    {kStatic, "Parameters:", ID_PARAMETERS_LABEL, 7, 115, 58, 12, kLabelRightBottom},
-    {kEntryField, "", ID_PARAMETERS, 69, 115, 166, 10, kEntry, {}, kLimit255.bytes},
+    kProgramLabel,
+    kProgram,
+    kParametersLabel,
+    kParameters,
     {kButton, "", ID_REPORT_AUTO_SAVE, 7, 72, 12, 12, kCheckBox | WS_GROUP | WS_TABSTOP},
     {kStatic, "Auto save", ID_REPORT_AUTO_SAVE_LINE, 21, 77, 217, 5, kGroupBox | WS_GROUP},
     {kStatic, "Save as:", ID_REPORT_SAVE_LABEL, 7, 60, 58, 12, kLabelRightBottom},
@@ -108,10 +117,10 @@ const os2res::Control kReportFormatControls[] = {
 const os2res::Control kFindControls[] = {
     {kButton, "", ID_FIND_ENABLED, 7, 147, 12, 12, kCheckBox | WS_TABSTOP},
     {kStatic, "Find", ID_FIND_LINE, 21, 152, 217, 5, kGroupBox | WS_GROUP},
-    {kStatic, "Program:", ID_PROGRAM_LABEL, 7, 135, 58, 12, kLabelRightBottom},
-    {kEntryField, "", ID_PROGRAM, 69, 135, 166, 10, kEntry | WS_GROUP | WS_TABSTOP, {}, kLimit255.bytes},
-    {kStatic, "Parameters:", ID_PARAMETERS_LABEL, 7, 115, 58, 12, kLabelRightBottom},
-    {kEntryField, "", ID_PARAMETERS, 69, 115, 166, 10, kEntry, {}, kLimit255.bytes},
+    kProgramLabel,
+    kProgram,
+    kParametersLabel,
+    kParameters,
     kPageUndo,
     kPageDefault,
     kPageHelp,
