@@ -13,7 +13,7 @@ namespace {
 
 constexpr ULONG kLabel = SS_TEXT | DT_LEFT | DT_VCENTER | DT_MNEMONIC;
 constexpr ULONG kList = LS_NOADJUSTPOS;
-constexpr ULONG kDateLine = SBS_BUTTON | DT_VCENTER | DT_MNEMONIC | WS_VISIBLE;
+constexpr ULONG kDateLine = SBS_BUTTON | DT_VCENTER | DT_MNEMONIC;
 constexpr ULONG kMultiLine = MLS_WORDWRAP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB | WS_VISIBLE;
 constexpr ULONG kToolButton = BS_PUSHBUTTON | BS_BITMAP | BS_AUTOSIZE | BS_NOPOINTERFOCUS;
 
@@ -31,9 +31,9 @@ const os2res::Control kControls[] = {
     {kButton, "S", ID_SYSTEM, 72, 74, 20, 12, kCheckBox},
     {WC_ZELMENUSTATIC, "File size:", ID_FILE_SIZE, 6, 60, 84, 12, kLabel | WS_VISIBLE},
     {WC_ZELMENUSTATIC, "", ID_EA_SIZE, 6, 46, 84, 12, kLabel | WS_VISIBLE},
-    {WC_ZELHELPSTATUSBAR, "", ID_LAST_WRITE, 6, 32, 84, 12, kDateLine},
-    {WC_ZELHELPSTATUSBAR, "", ID_CREATION, 6, 18, 84, 12, kDateLine & ~WS_VISIBLE},
-    {WC_ZELHELPSTATUSBAR, "", ID_LAST_ACCESS, 6, 4, 84, 12, kDateLine & ~WS_VISIBLE},
+    {WC_ZELHELPSTATUSBAR, "", ID_LAST_WRITE, 6, 32, 84, 12, kDateLine | WS_VISIBLE},
+    {WC_ZELHELPSTATUSBAR, "", ID_CREATION, 6, 18, 84, 12, kDateLine},
+    {WC_ZELHELPSTATUSBAR, "", ID_LAST_ACCESS, 6, 4, 84, 12, kDateLine},
     {WC_ZELMENUSTATIC, "~Subject:", ID_SUBJECT_LABEL, 126, 77, 46, 12,
      SS_TEXT | DT_RIGHT | DT_VCENTER | DT_MNEMONIC | WS_VISIBLE},
     {kEntryField, "", ID_SUBJECT, 176, 77, 196, 6, kEntry | WS_GROUP | WS_TABSTOP},

@@ -13,13 +13,11 @@
 
 namespace queldo::res {
 
-inline constexpr char kFrame[] = "#1";
 inline constexpr char kComboBox[] = "#2";
 inline constexpr char kButton[] = "#3";
 inline constexpr char kStatic[] = "#5";
 inline constexpr char kEntryField[] = "#6";
 inline constexpr char kListBox[] = "#7";
-inline constexpr char kMle[] = "#10";
 inline constexpr char kSpinButton[] = "#32";
 inline constexpr char kNotebook[] = "#40";
 
@@ -39,7 +37,8 @@ inline constexpr ULONG kPageStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS;
 inline constexpr os2res::Control kPageUndo{kButton, "~Undo", ID_PAGE_UNDO, 10, 3, 56, 16, kPushButton | WS_TABSTOP};
 inline constexpr os2res::Control kPageUndoGroup{kButton, "~Undo", ID_PAGE_UNDO, 10, 3, 56, 16,
                                                 kPushButton | WS_GROUP | WS_TABSTOP};
-inline constexpr os2res::Control kPageDefault{kButton, "~Default", ID_PAGE_DEFAULT, 76, 3, 56, 16, kPushButton | WS_TABSTOP};
+inline constexpr os2res::Control kPageDefault{kButton, "~Default", ID_PAGE_DEFAULT, 76, 3, 56, 16,
+                                              kPushButton | WS_TABSTOP};
 inline constexpr os2res::Control kPageHelp{kButton, "Help", ID_PAGE_HELP, 142, 3, 56, 16, kPushButton | WS_TABSTOP};
 
 // Control data of an entry field that takes at most `limit` characters.
