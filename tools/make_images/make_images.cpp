@@ -359,12 +359,6 @@ void writeSource(const fs::path &path, std::vector<Image> images) {
            "BOOL registerImageResources(void) {\n"
            "    return PmrRegisterResources(NULLHANDLE, kImageResources, sizeof kImageResources / sizeof kImageResources[0]);\n"
            "}\n";
-    // Only a changed text is written, so an unchanged result rebuilds nothing.
-    std::ifstream old(path);
-    std::stringstream previous;
-    previous << old.rdbuf();
-    if (old && previous.str() == out.str()) return;
-    old.close();
     std::ofstream file(path);
     file << out.str();
     if (!file) throw std::runtime_error("cannot write " + path.string());
