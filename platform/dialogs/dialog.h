@@ -15,7 +15,7 @@ struct DialogState {
     virtual ~DialogState() = default;
 };
 
-// Kept in the dialog's kDialogRecordWord from attachDialog to WM_DESTROY.
+// Kept in the dialog's kDialogRecordWord from markDialogFrame to WM_DESTROY.
 struct DialogRecord {
     HWND templateDefault = 0;          // the BS_DEFAULT push button of the template
     std::vector<HWND> disabledOwners;  // enabled again when the dialog ends
@@ -24,8 +24,16 @@ struct DialogRecord {
 
 DialogRecord *dialogRecord(HWND dialog);
 
-// Makes a frame a dialog: FF_DIALOGBOX, the record, the dialog procedure,
-// then WM_INITDLG and the first focus.
+// Makes a frame a dialog in three steps. markDialogFrame, before the
+// controls are made, sets FF_DIALOGBOX and the record, so a control learns
+// at its creation that it lives in a dialog (and takes the dialog
+// background); attachDialog, once they exist, notes the default button and
+// installs the dialog procedure; initDialog sends WM_INITDLG and gives the
+// first focus.
+void markDialogFrame(HWND frame);
+// Frees the record markDialogFrame made (at WM_DESTROY, or when making the
+// dialog failed before its procedure was installed).
+void releaseDialogRecord(HWND frame);
 void attachDialog(HWND frame, PFNWP proc);
 bool initDialog(HWND frame, HWND focus, PVOID createParams);
 

@@ -228,12 +228,7 @@ MRESULT APIENTRY WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) 
         case WM_FOCUSCHANGE:
             if (SHORT1FROMMP(mp2)) followFocus(hwndDlg);
             break;
-        case WM_DESTROY: {
-            DialogRecord *rec = dialogRecord(hwndDlg);
-            WinSetWindowPtr(hwndDlg, controls::kDialogRecordWord, nullptr);
-            delete rec;
-            break;
-        }
+        case WM_DESTROY: releaseDialogRecord(hwndDlg); break;
         default: break;
     }
     return controls::frameProc(hwndDlg, msg, mp1, mp2);

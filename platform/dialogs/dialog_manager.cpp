@@ -85,7 +85,9 @@ HWND createFromTemplate(HWND parent, HWND owner, PFNWP proc, const os2res::Dialo
     HWND frame = WinCreateWindow(parent, WC_FRAME, t.title, style, pos.x, pos.y, size.x, size.y, owner, HWND_TOP,
                                  t.id, &data, pp.data());
     if (!frame) return 0;
+    markDialogFrame(frame);
     if (!createControls(frame, frame, t.controls)) {
+        releaseDialogRecord(frame);
         WinDestroyWindow(frame);
         return 0;
     }
@@ -118,10 +120,19 @@ HWND topLevelWindowOf(HWND hwnd) {
     return hwnd;
 }
 
-void attachDialog(HWND frame, PFNWP proc) {
-    auto *rec = new DialogRecord;
-    WinSetWindowPtr(frame, controls::kDialogRecordWord, rec);
+void markDialogFrame(HWND frame) {
+    WinSetWindowPtr(frame, controls::kDialogRecordWord, new DialogRecord);
     WinSetWindowUShort(frame, QWS_FLAGS, WinQueryWindowUShort(frame, QWS_FLAGS) | FF_DIALOGBOX);
+}
+
+void releaseDialogRecord(HWND frame) {
+    DialogRecord *rec = dialogRecord(frame);
+    WinSetWindowPtr(frame, controls::kDialogRecordWord, nullptr);
+    delete rec;
+}
+
+void attachDialog(HWND frame, PFNWP proc) {
+    DialogRecord *rec = dialogRecord(frame);
     HENUM e = WinBeginEnumWindows(frame);
     while (HWND h = WinGetNextWindow(e))
         if (!rec->templateDefault && (LONGFROMMR(WinSendMsg(h, WM_QUERYDLGCODE, nullptr, nullptr)) & DLGC_DEFAULT))

@@ -202,6 +202,7 @@ void createButtons(HWND frame, const ButtonRow &row, LONG left, LONG bottom) {
 HWND build(HWND parent, HWND owner, const std::string &text, PCSZ caption, ULONG id, ULONG style) {
     HWND frame = createFrame(parent, owner, caption, id, style);
     if (!frame) return 0;
+    markDialogFrame(frame);
     HWND textWindow = WinCreateWindow(frame, WC_STATIC, text.c_str(), WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK,
                                       0, 0, 0, 0, frame, HWND_BOTTOM, kTextId, nullptr, nullptr);
     const Body body = measureBody(textWindow, text, style);

@@ -109,13 +109,14 @@ struct Program {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
             std::string entry = *e;
-            for (const char *dropped : {"DISPLAY=", "WAYLAND_DISPLAY=", "OS2_BACKEND=", "OS2_DESKTOP="})
+            for (const char *dropped : {"DISPLAY=", "WAYLAND_DISPLAY=", "OS2_BACKEND=", "OS2_DESKTOP=", "LSAN_OPTIONS="})
                 if (entry.rfind(dropped, 0) == 0) entry.clear();
             if (!entry.empty()) env.push_back(entry);
         }
         env.push_back("DISPLAY=" + display);
         env.push_back("OS2_BACKEND=sdl");
         env.push_back("OS2_DESKTOP=320x240");
+        env.push_back("LSAN_OPTIONS=suppressions=" LEAK_SUPPRESSIONS);
         std::vector<char *> envp;
         for (std::string &e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -31,8 +31,19 @@ const os2res::DialogTemplate kDialog{300, "Test dialog", 20, 20, 160, 110, FS_DL
 const os2res::DialogTemplate kOwnerRelative{301, "Relative", 20, 10, 100, 60, FS_DLGBORDER, FCF_TITLEBAR, kControls};
 const os2res::DialogTemplate kScreenAligned{302, "Screen", 20, 10, 100, 60, FS_DLGBORDER | FS_SCREENALIGN, FCF_TITLEBAR,
                                             kControls};
+// A control that notes at its creation whether its parent is a dialog, as
+// controls that take the dialog background do.
+bool probeSawADialog = false;
+MRESULT EXPENTRY probeProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CREATE)
+        probeSawADialog = WinQueryWindowUShort(WinQueryWindow(hwnd, QW_PARENT), QWS_FLAGS) & FF_DIALOGBOX;
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+const os2res::Control kProbeControls[] = {{"DialogProbe", "", 20, 6, 6, 20, 10, WS_VISIBLE}};
+const os2res::DialogTemplate kProbeDialog{303, "Probe", 20, 10, 100, 60, FS_DLGBORDER, FCF_TITLEBAR, kProbeControls};
+
 const RESOURCEDEF kResources[] = {os2res::dialogResource(kDialog), os2res::dialogResource(kOwnerRelative),
-                                  os2res::dialogResource(kScreenAligned)};
+                                  os2res::dialogResource(kScreenAligned), os2res::dialogResource(kProbeDialog)};
 const os2res::ModuleResources registered(0, kResources);
 
 struct Seen {
@@ -115,6 +126,14 @@ TEST_F(Dialog, TemplateBuildsTheFrameAndControlsInTabOrder) {
     ULONG id = 0;
     EXPECT_GT(WinQueryPresParam(WinWindowFromID(d, kOk), PP_FONTNAMESIZE, 0, &id, sizeof font, font, 0), 0u);
     EXPECT_STREQ(font, "9.WarpSans");
+}
+
+TEST_F(Dialog, ControlsAreCreatedInAFrameThatIsADialogAlready) {
+    ASSERT_TRUE(WinRegisterClass(hab, "DialogProbe", probeProc, 0, 0));
+    HWND d = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, 0, 303, nullptr);
+    ASSERT_NE(d, 0u);
+    EXPECT_TRUE(probeSawADialog);
+    WinDestroyWindow(d);
 }
 
 TEST_F(Dialog, AProcedureThatSetsTheFocusKeepsIt) {
