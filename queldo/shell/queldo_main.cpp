@@ -1,5 +1,7 @@
 #include "shell/queldo_main.h"
 
+#include "res/dialog_resources.h"
+#include "res/image_resources.h"
 #include "shell/app_data.h"
 #include "shell/message_loop.h"
 #include "shell/startup.h"
@@ -18,6 +20,8 @@ int runProgram(HAB hab, AppData *app, int argc, char *argv[]) {
         removeTempFolder(app->tempPath);
         return kExitStartFailed;
     }
+    registerDialogResources();
+    registerImageResources();
     HWND hwndMain = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, kMainDialogId, app);
     if (!hwndMain) {
         // The main dialog's close handling never ran: release what it
