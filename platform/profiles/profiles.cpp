@@ -145,7 +145,7 @@ extern "C" ULONG APIENTRY PrfQueryProfileString(HINI hini, PCSZ pszApp, PCSZ psz
         return 0;
     }
     size_t n = std::min<size_t>(text.size(), cchBufferMax - 1);
-    std::memcpy(pBuffer, text.data(), n);
+    if (n) std::memcpy(pBuffer, text.data(), n);  // an empty vector's data() may be null
     static_cast<char *>(pBuffer)[n] = '\0';
     return static_cast<ULONG>(n + 1);
 }

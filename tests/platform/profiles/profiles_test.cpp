@@ -102,6 +102,7 @@ TEST_F(Profiles, TextsIntegersAndBinaryRoundTrip) {
     EXPECT_EQ(PrfQueryProfileInt(hini, "gen", "missing", 7), 7);  // no key: the default
     EXPECT_EQ(text(hini, "gen", "path"), "C:\\OS2\\APPS");
     EXPECT_EQ(text(hini, "gen", "missing"), "default");
+    EXPECT_EQ(text(hini, "gen", "missing", ""), "");  // an empty default copies nothing
 
     Bytes back(36);
     ULONG cb = 36;
