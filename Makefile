@@ -3,15 +3,20 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
-# Until the program exists, `make run` opens the examples' launcher, which
-# starts each example relative to the examples' build folder.
-RUN_DIR ?= $(BUILD_DIR)/examples
-RUN_BINARY ?= ./launcher/examples-launcher
+# `make run` starts the program in the folder make was called from (PWD
+# survives `make -C`); ARGS are its command line.
+CALLER_DIR := $(or $(PWD),$(CURDIR))
+ARGS ?=
 
-.PHONY: run test test-asan fuzz build deps install clean screenshots
+.PHONY: run examples test test-asan fuzz build deps install clean screenshots
 
 run: build
-	cd $(RUN_DIR) && $(RUN_BINARY)
+	cd "$(CALLER_DIR)" && "$(abspath $(BUILD_DIR))/queldo/queldo" $(ARGS)
+
+# The platform's examples, through their launcher, which starts each one
+# relative to the examples' build folder.
+examples: build
+	cd $(BUILD_DIR)/examples && ./launcher/examples-launcher
 
 test: build
 	cd $(BUILD_DIR) && OS2_BACKEND=headless ctest --output-on-failure -j $(JOBS)

@@ -46,6 +46,7 @@ struct AppData {
     SHORT sourceId;
     HWND hwndBubble;
     LONG splitDrag;  // 0 (no drag) to 4
+    BOOL closing;    // the close handling is past its question: the run ends
 };
 
 // Zero-fills the record and sets its length words and start values.

@@ -1,17 +1,32 @@
 #include "shell/queldo_main.h"
 
+#include <cstdio>
+
+#include "controls/enhanced_classes.h"
+#include "controls/product_info.h"
+#include "mainwin/main_dialog.h"
 #include "res/dialog_resources.h"
 #include "res/image_resources.h"
+#include "res/resource_ids.h"
 #include "shell/app_data.h"
 #include "shell/message_loop.h"
+#include "shell/messages.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr int kExitNormal = 0;
-constexpr int kExitStartFailed = 2;  // no temporary folder, or the settings could not be loaded
+constexpr int kExitNoWindowSystem = 1;  // no anchor block, queue or main window: said on standard error
+constexpr int kExitStartFailed = 2;     // no temporary folder, or the settings could not be loaded
+constexpr int kExitNoClasses = 4;       // the program's window classes could not be registered
 
-constexpr ULONG kMainDialogId = 100;
+// Releases what start-up took when the run ends before the main window's
+// close handling could; the settings nobody saw are not saved.
+int endEarly(AppData *app, int exitCode) {
+    freeSettings(&app->settings);
+    removeTempFolder(app->tempPath);
+    return exitCode;
+}
 
 // Everything between the message queue's creation and its end.
 int runProgram(HAB hab, AppData *app, int argc, char *argv[]) {
@@ -20,15 +35,19 @@ int runProgram(HAB hab, AppData *app, int argc, char *argv[]) {
         removeTempFolder(app->tempPath);
         return kExitStartFailed;
     }
-    registerDialogResources();
-    registerImageResources();
-    HWND hwndMain = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, kMainDialogId, app);
+    if (!registerDialogResources() || !registerImageResources()) {
+        std::fprintf(stderr, "queldo: the program's resources could not be registered\n");
+        return endEarly(app, kExitNoWindowSystem);
+    }
+    if (!app->settings.general.noLogo) showProductInfo(HWND_DESKTOP);
+    if (!registerEnhancedClasses(hab)) {
+        showError(HWND_DESKTOP, "Unable to register enhanced window classes");
+        return endEarly(app, kExitNoClasses);
+    }
+    HWND hwndMain = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, mainDialogProc, NULLHANDLE, DLG_MAIN, app);
     if (!hwndMain) {
-        // The main dialog's close handling never ran: release what it
-        // would have released, without saving settings nobody saw.
-        freeSettings(&app->settings);
-        removeTempFolder(app->tempPath);
-        return kExitNormal;
+        std::fprintf(stderr, "queldo: the main window could not be created\n");
+        return endEarly(app, kExitNoWindowSystem);
     }
     runMessageLoop(hab, hwndMain);
     WinDestroyWindow(hwndMain);
@@ -41,7 +60,16 @@ int queldoMain(int argc, char *argv[]) {
     AppData app;
     prepareAppData(&app);
     HAB hab = WinInitialize(0);
+    if (!hab) {
+        std::fprintf(stderr, "queldo: the window system could not be started\n");
+        return kExitNoWindowSystem;
+    }
     HMQ hmq = WinCreateMsgQueue(hab, 0);
+    if (!hmq) {
+        std::fprintf(stderr, "queldo: no message queue could be created\n");
+        WinTerminate(hab);
+        return kExitNoWindowSystem;
+    }
     int exitCode = runProgram(hab, &app, argc, argv);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);

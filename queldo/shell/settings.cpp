@@ -241,8 +241,10 @@ BOOL loadSettings(HAB hab, PCSZ profilePath, Settings *settings) {
 void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings) {
     HINI hini = PrfOpenProfile(WinQueryAnchorBlock(hwndMain), profilePath);
     if (hini) {
+        // A window that was never shown still stands where the template put
+        // it; the stored place stays.
         SWP now;
-        if (WinQueryWindowPos(hwndMain, &now)) {
+        if (WinIsWindowVisible(hwndMain) && WinQueryWindowPos(hwndMain, &now)) {
             settings->swpMain.x = now.x;
             settings->swpMain.y = now.y;
         }
@@ -259,7 +261,13 @@ void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings) {
         saveKeys(hini, kLeadingKeys, std::size(kLeadingKeys), settings);
         PrfWriteProfileData(hini, "imp", "unarc", settings->import.unarcData, settings->import.unarcSize);
         saveKeys(hini, kTrailingKeys, std::size(kTrailingKeys), settings);
-        PrfCloseProfile(hini);
+    }
+    // The profile reaches the disk when it is closed; an unwritable file or
+    // folder, a full disk or a file the platform refused shows up here.
+    if (!hini || !PrfCloseProfile(hini)) {
+        char text[kTextSize + 64];
+        std::snprintf(text, sizeof text, "Unable to save the settings to %s!", profilePath);
+        showError(HWND_DESKTOP, text);
     }
     freeSettings(settings);
 }

@@ -104,7 +104,8 @@ void initSettingsLengths(Settings *settings);
 BOOL loadSettings(HAB hab, PCSZ profilePath, Settings *settings);
 
 // Writes every key to the profile and frees the heap blocks; hwndMain gives
-// the window's current place. The block's heap pointers are null afterwards.
+// the window's current place. A profile that cannot be written is reported
+// in a message naming it. The block's heap pointers are null afterwards.
 void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings);
 
 // Frees the heap blocks of a loaded block that is not saved.

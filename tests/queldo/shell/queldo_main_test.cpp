@@ -1,4 +1,11 @@
-// The entry function run whole, headless: its exit codes and messages.
+// The entry function run whole, headless, the way a user meets it: the
+// idle hook plays the user, and each run is judged by its exit code, its
+// messages, the profile it leaves and the temporary folder it does not.
+#include <csignal>
+#include <functional>
+
+#include "res/resource_ids.h"
+#include "shell/heap.h"
 #include "shell/queldo_main.h"
 #include "shell_fixture.h"
 
@@ -6,11 +13,114 @@ using namespace queldotest;
 
 namespace {
 
+const char kProfile[] = "D:\\my.ini";
+
+// The top-level window of that id (a dialog's id is its template's), or 0.
+HWND topLevelWindow(USHORT id) {
+    HENUM walk = WinBeginEnumWindows(HWND_DESKTOP);
+    HWND found = NULLHANDLE;
+    while (HWND hwnd = WinGetNextWindow(walk)) {
+        if (WinQueryWindowUShort(hwnd, QWS_ID) == id && WinIsWindowVisible(hwnd)) {
+            found = hwnd;
+            break;
+        }
+    }
+    WinEndEnumWindows(walk);
+    return found;
+}
+
+// The centre of a window, in desktop coordinates.
+POINTL centreOf(HWND hwnd) {
+    SWP swp;
+    WinQueryWindowPos(hwnd, &swp);
+    POINTL centre{swp.x + swp.cx / 2, swp.y + swp.cy / 2};
+    WinMapWindowPoints(WinQueryWindow(hwnd, QW_PARENT), HWND_DESKTOP, &centre, 1);
+    return centre;
+}
+
+void click(POINTL at) {
+    PmtPointerMove(at.x, at.y);
+    PmtPointerButton(1, TRUE);
+    PmtPointerButton(1, FALSE);
+}
+
+void press(ULONG vk, bool alt = false) {
+    if (alt) PmtKey(VK_ALT, TRUE);
+    PmtKey(vk, TRUE);
+    PmtKey(vk, FALSE);
+    if (alt) PmtKey(VK_ALT, FALSE);
+}
+
+// Clicks the close button, the last of the title bar's buttons.
+void clickCloseButton(HWND frame) {
+    HWND buttons = WinWindowFromID(frame, FID_MINMAX);
+    RECTL rect;
+    WinQueryWindowRect(buttons, &rect);
+    POINTL at{rect.xRight - 6, rect.yTop / 2};
+    WinMapWindowPoints(buttons, HWND_DESKTOP, &at, 1);
+    click(at);
+}
+
+// The user: each time the program waits for input it answers a message box
+// (with OK, keeping its text) or takes the next step; with nothing left to
+// do it lets the desktop go on, which ends the session when no timer runs.
+class User {
+public:
+    using Step = std::function<void()>;
+    explicit User(std::vector<Step> steps) : steps_(std::move(steps)) { PmtSetIdleHook(&User::idle, this); }
+    ~User() { PmtSetIdleHook(nullptr, nullptr); }
+    const std::vector<std::string> &messages() const { return messages_; }
+
+private:
+    static BOOL idle(void *self) {
+        auto *user = static_cast<User *>(self);
+        if (PmtFindMessageBox()) {
+            char text[512];
+            PmtQueryMessageBoxText(text, sizeof text);
+            user->messages_.push_back(text);
+            PmtPressMessageBoxButton(MBID_OK);
+            return TRUE;
+        }
+        if (user->next_ == user->steps_.size()) return FALSE;
+        user->steps_[user->next_++]();
+        return TRUE;
+    }
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    std::vector<std::string> messages_;
+};
+
 class QueldoMain : public Drives {
 protected:
     void SetUp() override {
         Drives::SetUp();
         setenv("TMP", "D:\\", 1);
+    }
+    // The profile's keys before the run.
+    void writeProfile(std::vector<std::array<const char *, 3>> keys) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        for (auto &[app, key, value] : keys) PrfWriteProfileString(hini, app, key, value);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+    }
+    std::string stored(const char *app, const char *key) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        char text[256] = "(missing)";
+        PrfQueryProfileString(hini, app, key, "(missing)", text, sizeof text);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return text;
+    }
+    ULONG storedSize(const char *app, const char *key) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        ULONG cb = 0;
+        PrfQueryProfileSize(hini, app, key, &cb);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return cb;
     }
     int run(std::vector<const char *> args) {
         std::vector<char *> argv{const_cast<char *>("queldo")};
@@ -21,15 +131,9 @@ protected:
 };
 
 TEST_F(QueldoMain, CorruptedProfileEndsWithCodeTwo) {
-    {
-        HAB hab = WinInitialize(0);
-        HINI hini = PrfOpenProfile(hab, "D:\\bad.ini");
-        PrfWriteProfileString(hini, "mask", "len", "25");
-        PrfCloseProfile(hini);
-        WinTerminate(hab);
-    }
+    writeProfile({{"mask", "len", "25"}});
     MessageBoxes boxes;
-    EXPECT_EQ(run({"-pD:\\bad.ini"}), 2);
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 2);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Profile corrupted! Delete queldo.ini"});
     EXPECT_FALSE(tempFolderLeft());
 }
@@ -42,12 +146,131 @@ TEST_F(QueldoMain, NoTemporaryFolderEndsWithCodeTwo) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
 }
 
-TEST_F(QueldoMain, WithoutTheMainDialogTheRunEndsWithCodeZeroAndLeavesNothing) {
-    MessageBoxes boxes;
-    EXPECT_EQ(run({"-pD:\\my.ini", "-x"}), 0);
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n"});
+// Every way a user ends a run goes through the one close handling: the
+// settings are saved, the temporary folder goes, the exit code is 0.
+struct CloseCase {
+    const char *name;
+    std::function<void(HWND main)> close;
+};
+
+const CloseCase kCloses[] = {
+    {"Alt+F4", [](HWND) { press(VK_F4, true); }},
+    {"close button", [](HWND main) { clickCloseButton(main); }},
+    {"Exit command", [](HWND main) { WinPostMsg(main, WM_COMMAND, MPFROMSHORT(CMD_EXIT), 0); }},
+    {"system shut-down", nullptr},  // the user does nothing more: the session ends
+    {"termination signal", [](HWND) { std::raise(SIGTERM); }},
+    {"two closes in a row",
+     [](HWND main) {
+         WinPostMsg(main, WM_CLOSE, 0, 0);
+         WinPostMsg(main, WM_CLOSE, MPFROMLONG(1), 0);
+     }},
+};
+
+TEST_F(QueldoMain, EveryCloseSavesTheSettingsAndRemovesTheTemporaryFolder) {
+    for (const CloseCase &c : kCloses) {
+        SCOPED_TRACE(c.name);
+        writeProfile({{"gen", "nologo", "1"}, {"gen", "subj", "-25"}});
+        std::vector<User::Step> steps{[] { ASSERT_NE(topLevelWindow(DLG_MAIN), 0u); }};
+        if (c.close) steps.push_back([&c] { c.close(topLevelWindow(DLG_MAIN)); });
+        User user(steps);
+        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+        EXPECT_TRUE(user.messages().empty());
+        EXPECT_FALSE(tempFolderLeft());
+        EXPECT_EQ(stored("gen", "subj"), "-25");
+        EXPECT_EQ(stored("mask", "len"), "19");  // written by the close, not before
+        EXPECT_EQ(storedSize("mask", "ext"), 19u);  // and only once, while the list was there
+        EXPECT_EQ(storedSize("imp", "unarc"), 69u);
+        std::filesystem::remove(host("my.ini"));
+    }
+}
+
+TEST_F(QueldoMain, TheMainWindowOpensWhereItWasLeft) {
+    writeProfile({{"gen", "nologo", "1"}});
+    SWP moved{};
+    User first({[] { WinSetWindowPos(topLevelWindow(DLG_MAIN), 0, 37, 42, 0, 0, SWP_MOVE); },
+                [] { press(VK_F4, true); }});
+    ASSERT_EQ(run({"-pD:\\my.ini"}), 0);
+    User second({[&moved] { WinQueryWindowPos(topLevelWindow(DLG_MAIN), &moved); }, [] { press(VK_F4, true); }});
+    ASSERT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_EQ(moved.x, 37);
+    EXPECT_EQ(moved.y, 42);
+}
+
+TEST_F(QueldoMain, AnUnwritableProfileIsReported) {
+    // The profile's folder is gone by the time the run ends (a file stands
+    // in its place), which holds for every user, root included.
+    User user({[] { press(VK_ENTER); },  // the product information
+               [this] { writeFile("cfg"); },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\cfg\\my.ini"}), 0);
+    EXPECT_EQ(user.messages(), std::vector<std::string>{"Unable to save the settings to D:\\cfg\\my.ini!"});
     EXPECT_FALSE(tempFolderLeft());
-    EXPECT_FALSE(std::filesystem::exists(host("my.ini")));  // settings are saved only by the main window
+}
+
+TEST_F(QueldoMain, EachFailedWindowAllocationIsReportedAndTheRunStillSaves) {
+    const char *messages[] = {"Allocation for array of selected files failed!",
+                              "Allocation for control position structures failed!"};
+    for (int failing = 0; failing < 2; ++failing) {
+        SCOPED_TRACE(messages[failing]);
+        writeProfile({{"gen", "nologo", "1"}});
+        // The settings take the first two blocks (masks, unarchivers).
+        User user({[] { press(VK_F4, true); }});
+        queldoFailAllocationsFrom(3 + failing);
+        int exitCode = run({"-pD:\\my.ini"});
+        queldoFailAllocationsFrom(0);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(user.messages(), std::vector<std::string>{messages[failing]});
+        EXPECT_EQ(stored("mask", "len"), "19");
+        EXPECT_FALSE(tempFolderLeft());
+    }
+}
+
+// The product information window at start, on the size of screen its place
+// is given for.
+class Logo : public QueldoMain {
+protected:
+    SIZEL desktopSize() const override { return {1024, 768}; }
+};
+
+struct LogoCase {
+    const char *name;
+    std::function<void(HWND logo)> dismiss;
+};
+
+const LogoCase kLogoDismissals[] = {
+    {"Enter", [](HWND) { press(VK_ENTER); }},
+    {"Esc", [](HWND) { press(VK_ESC); }},
+    {"OK", [](HWND logo) { click(centreOf(WinWindowFromID(logo, ID_LOGO_OK))); }},
+    {"close button", [](HWND logo) { clickCloseButton(logo); }},
+};
+
+TEST_F(Logo, ShownCentredBeforeTheMainWindowAndEndedEveryWay) {
+    for (const LogoCase &c : kLogoDismissals) {
+        SCOPED_TRACE(c.name);
+        SWP place{};
+        bool mainBefore = true;
+        bool mainAfter = false;
+        User user({[&] {
+                       HWND logo = topLevelWindow(DLG_PRODUCT_INFO);
+                       ASSERT_NE(logo, 0u);
+                       WinQueryWindowPos(logo, &place);
+                       mainBefore = topLevelWindow(DLG_MAIN) != 0;
+                       c.dismiss(logo);
+                   },
+                   [&] {
+                       mainAfter = topLevelWindow(DLG_MAIN) != 0;
+                       EXPECT_EQ(topLevelWindow(DLG_PRODUCT_INFO), 0u);
+                       press(VK_F4, true);
+                   }});
+        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+        EXPECT_EQ(place.x, 352);
+        EXPECT_EQ(place.y, 284);
+        EXPECT_EQ(place.cx, 320);
+        EXPECT_EQ(place.cy, 200);
+        EXPECT_FALSE(mainBefore);
+        EXPECT_TRUE(mainAfter);
+        std::filesystem::remove(host("my.ini"));
+    }
 }
 
 }  // namespace

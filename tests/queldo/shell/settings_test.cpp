@@ -1,6 +1,8 @@
 // Settings: defaults, the round trip through the profile, the stored forms,
 // and every way a load can fail.
 #include <cstring>
+#include <fstream>
+#include <map>
 
 #include "browse/path_services.h"
 #include "shell/heap.h"
@@ -169,6 +171,66 @@ TEST_F(SettingsLoad, EachFailedAllocationShowsItsMessageAndKeepsNothing) {
     }
     FILESTATUS3 status;
     EXPECT_EQ(DosQueryPathInfo(kProfile, FIL_STANDARD, &status, sizeof status), ERROR_FILE_NOT_FOUND);  // nothing written
+}
+
+// A reader of the OS/2 INI layout written from its description, not from
+// the platform's code: a header {0xFFFFFFFF, first application, file size,
+// 0, 0}, application records {next, first key, 0, name length twice (16
+// bits), name offset} and key records {next, 0, name length twice, name
+// offset, value length twice, value offset}, little-endian, 0 ending a list.
+std::map<std::pair<std::string, std::string>, std::string> readIniLayout(const std::string &file) {
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(file.at(at + i));
+        return v;
+    };
+    auto u16 = [&](size_t at) { return static_cast<uint16_t>(static_cast<uint8_t>(file.at(at)) | static_cast<uint8_t>(file.at(at + 1)) << 8); };
+    std::map<std::pair<std::string, std::string>, std::string> entries;
+    EXPECT_EQ(u32(0), 0xFFFFFFFFu);
+    EXPECT_EQ(u32(8), file.size());
+    for (uint32_t app = u32(4); app; app = u32(app)) {
+        EXPECT_EQ(u16(app + 12), u16(app + 14));
+        std::string appName = file.substr(u32(app + 16), u16(app + 12) - 1);
+        for (uint32_t key = u32(app + 4); key; key = u32(key)) {
+            EXPECT_EQ(u16(key + 8), u16(key + 10));
+            EXPECT_EQ(u16(key + 16), u16(key + 18));
+            std::string keyName = file.substr(u32(key + 12), u16(key + 8) - 1);
+            entries[{appName, keyName}] = file.substr(u32(key + 20), u16(key + 16));
+        }
+    }
+    return entries;
+}
+
+std::string fileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SettingsLoad, TheWrittenProfileReadsBackUnchangedByThePlatformAndByItsLayout) {
+    write("gen", "subj", "100");
+    write("gen", "path", "D:\\");
+    ASSERT_TRUE(loadSettings(hab, kProfile, &settings));
+    saveSettings(NULLHANDLE, kProfile, &settings);
+    const std::string written = fileBytes(host("queldo.ini"));
+
+    auto entries = readIniLayout(written);
+    EXPECT_GE(entries.size(), 40u);
+    HINI hini = PrfOpenProfile(hab, kProfile);
+    for (auto &[name, value] : entries) {
+        std::string viaPlatform(value.size() + 1, '\0');
+        ULONG cb = static_cast<ULONG>(viaPlatform.size());
+        EXPECT_TRUE(PrfQueryProfileData(hini, name.first.c_str(), name.second.c_str(), viaPlatform.data(), &cb));
+        viaPlatform.resize(cb);
+        EXPECT_EQ(viaPlatform, value) << name.first << "/" << name.second;
+    }
+    PrfCloseProfile(hini);
+    EXPECT_EQ((entries[{"gen", "subj"}]), std::string("100", 4));
+    EXPECT_EQ((entries[{"mask", "ext"}]), std::string(kDefaultMasks, 19));
+
+    // Loaded and saved again, nothing changes.
+    ASSERT_TRUE(loadSettings(hab, kProfile, &settings));
+    saveSettings(NULLHANDLE, kProfile, &settings);
+    EXPECT_EQ(fileBytes(host("queldo.ini")), written);
 }
 
 }  // namespace

@@ -43,11 +43,12 @@ private:
 class Drives : public os2test::DriveD {
 protected:
     std::string extraDrives() override { return ";E=" + root + "/no-medium"; }
+    virtual SIZEL desktopSize() const { return {640, 480}; }
     void SetUp() override {
-        ASSERT_TRUE(PmtStartHeadless(640, 480));
-        os2test::DriveD::SetUp();
-        unsetenv("TMP");
+        ASSERT_TRUE(PmtStartHeadless(desktopSize().cx, desktopSize().cy));
+        unsetenv("TMP");  // before the host's temporary folder is asked for
         unsetenv("TEMP");
+        os2test::DriveD::SetUp();
     }
 };
 

@@ -97,6 +97,11 @@ struct CommandLineCase {
     int usages;
 };
 
+// Arguments one character longer than a path can be.
+const std::string kLongName(kTextSize, 'a');
+const std::string kLongProfile = "-p" + kLongName;
+const std::string kLongDriveSpec = "D:\\" + kLongName;
+
 const CommandLineCase kCommandLines[] = {
     {{}, {}, "D:\\Prog\\queldo.ini", "", "", 0},
     {{"-pD:\\cfg\\my.ini"}, {}, "D:\\cfg\\my.ini", "", "", 0},
@@ -110,6 +115,9 @@ const CommandLineCase kCommandLines[] = {
     {{"Missing.txt", "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
     {{"1:\\x"}, {}, "D:\\Prog\\queldo.ini", nullptr, "", 1},
     {{"E:\\x", "-pmine.ini", "File.txt"}, {MBID_CANCEL}, "D:\\Prog\\queldo.ini", "D:\\Folder", "\\", 0},
+    {{kLongName.c_str(), "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
+    {{kLongProfile.c_str()}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
+    {{kLongDriveSpec.c_str()}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
 };
 
 TEST_F(CommandLine, Cases) {
