@@ -355,6 +355,9 @@ void createFrameControls(HWND frame, ULONG flags, HMODULE hmod, ULONG idResource
         WinCreateWindow(frame, WC_TITLEBAR, title.c_str(), visible, 0, 0, 0, 0, frame, HWND_TOP, FID_TITLEBAR,
                         nullptr, nullptr);
     }
+    // A window that can be closed from its system menu and has title-bar
+    // buttons gets the close button among them, asked for or not.
+    if ((flags & FCF_SYSMENU) && (flags & (FCF_MINMAX | FCF_HIDEBUTTON))) flags |= FCF_CLOSEBUTTON;
     if (flags & (FCF_MINMAX | FCF_HIDEBUTTON | FCF_CLOSEBUTTON)) {
         HWND minMax = WinWindowFromID(frame, FID_MINMAX);
         if (!minMax) minMax = createMinMaxMenu(frame);

@@ -1,5 +1,6 @@
 #include "mainwin/main_dialog.h"
 
+#include "controls/enhanced_classes.h"
 #include "mainwin/closing.h"
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
@@ -49,6 +50,8 @@ void initMainWindow(HWND hwnd, AppData *app) {
     app->hptrOpenFolder = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_OPEN_FOLDER);
     app->hptrFolder = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_FOLDER);
     WinSendMsg(hwnd, WM_SETICON, MPFROMLONG(app->hptrIcon), 0);
+    subclassControl(hwnd, ID_SUBJECT, entryFieldProc);
+    subclassFileList(hwnd, app, fileListProc);
     app->sourceId = 1;
 
     const SWP &place = app->settings.swpMain;

@@ -26,13 +26,17 @@ BOOL entryExists(PCSZ path) {
     return TRUE;
 }
 
-// $TMP when set, else $TEMP, when the entry it names exists.
+BOOL folderExists(PCSZ path) {
+    FILESTATUS3 status;
+    return DosQueryPathInfo(path, FIL_STANDARD, &status, sizeof status) == NO_ERROR && (status.attrFile & FILE_DIRECTORY);
+}
+
+// $TMP when set, else $TEMP, as a full path, when it names a folder; a file
+// there could never hold the temporary folder.
 BOOL environmentTempBase(PCHAR base) {
     PCSZ value = nullptr;
     if (DosScanEnv("TMP", &value) != NO_ERROR && DosScanEnv("TEMP", &value) != NO_ERROR) return FALSE;
-    if (std::strlen(value) >= kTextSize || !entryExists(value)) return FALSE;
-    std::strcpy(base, value);
-    return TRUE;
+    return std::strlen(value) < kTextSize && folderExists(value) && queryFullPath(value, base);
 }
 
 // The folder of a full path: the path cut at its last backslash, keeping

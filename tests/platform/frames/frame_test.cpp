@@ -46,8 +46,9 @@ struct FormatCase {
 
 // Size border 4, dialog border 3, border 1; title row 21; buttons 21 wide.
 const FormatCase kFormats[] = {
+    // A system menu and title-bar buttons bring the close button too.
     {"everything", FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_SIZEBORDER, 4,
-     {4, 275, 25, 296}, {25, 275, 354, 296}, {354, 275, 396, 296}, {4, 4, 396, 275}},
+     {4, 275, 25, 296}, {25, 275, 333, 296}, {333, 275, 396, 296}, {4, 4, 396, 275}},
     {"no system menu", FCF_TITLEBAR | FCF_MINMAX | FCF_SIZEBORDER, 3,
      {}, {4, 275, 354, 296}, {354, 275, 396, 296}, {4, 4, 396, 275}},
     {"no buttons", FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 3,
@@ -105,14 +106,14 @@ TEST_F(Frame, MaximizeButtonIsRemovedAndPutBackThroughTheMinMaxMenu) {
 
     WinSendMsg(minMax, MM_REMOVEITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), nullptr);
     WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MINBUTTON), nullptr);
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(minMax, MM_QUERYITEMCOUNT, nullptr, nullptr)), 1);
-    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{375, 275, 396, 296}));
-    EXPECT_EQ(part(frame, FID_TITLEBAR), (RECTL{25, 275, 375, 296}));
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(minMax, MM_QUERYITEMCOUNT, nullptr, nullptr)), 2);  // minimize, close
+    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{354, 275, 396, 296}));
+    EXPECT_EQ(part(frame, FID_TITLEBAR), (RECTL{25, 275, 354, 296}));
 
     WinSendMsg(minMax, MM_INSERTITEM, &saved, nullptr);
     WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_MINMAX), nullptr);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(minMax, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), nullptr)), SC_MAXIMIZE);
-    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{354, 275, 396, 296}));
+    EXPECT_EQ(part(frame, FID_MINMAX), (RECTL{333, 275, 396, 296}));
 }
 
 std::vector<SWP> minMaxSeen;
@@ -219,17 +220,18 @@ TEST_F(Frame, SizingStopsAtTheMinimumTrackSize) {
     frameDefault = WinSubclassWindow(frame, minTrack);
     TRACKINFO ti{};
     ASSERT_TRUE(WinSendMsg(frame, WM_QUERYTRACKINFO, MPFROMSHORT(TF_LEFT), &ti));
-    // Border, system menu, two buttons and one title-bar square.
-    EXPECT_EQ(ti.ptlMinTrackSize.x, 8 + 21 + 42 + 21);
+    // Border, system menu, three buttons (minimize, maximize, close) and
+    // one title-bar square.
+    EXPECT_EQ(ti.ptlMinTrackSize.x, 8 + 21 + 63 + 21);
     EXPECT_EQ(ti.ptlMinTrackSize.y, 8 + 21);
 
     minTrackCx = 0;
     drag({101, 250}, {480, 250});
     PmtRunUntilIdle();
-    EXPECT_EQ(rectOf(frame), (RECTL{500 - 92, 100, 500, 400}));
+    EXPECT_EQ(rectOf(frame), (RECTL{500 - 113, 100, 500, 400}));
 
     minTrackCx = 250;
-    drag({409, 250}, {20, 250});
+    drag({388, 250}, {20, 250});
     drag({20, 250}, {480, 250});
     PmtRunUntilIdle();
     EXPECT_EQ(rectOf(frame).xRight - rectOf(frame).xLeft, 250);

@@ -70,6 +70,8 @@ public:
     explicit User(std::vector<Step> steps) : steps_(std::move(steps)) { PmtSetIdleHook(&User::idle, this); }
     ~User() { PmtSetIdleHook(nullptr, nullptr); }
     const std::vector<std::string> &messages() const { return messages_; }
+    // The program still waited for input after the last step.
+    bool outlivedTheSteps() const { return outlived_; }
 
 private:
     static BOOL idle(void *self) {
@@ -81,12 +83,16 @@ private:
             PmtPressMessageBoxButton(MBID_OK);
             return TRUE;
         }
-        if (user->next_ == user->steps_.size()) return FALSE;
+        if (user->next_ == user->steps_.size()) {
+            user->outlived_ = true;
+            return FALSE;
+        }
         user->steps_[user->next_++]();
         return TRUE;
     }
     std::vector<Step> steps_;
     size_t next_ = 0;
+    bool outlived_ = false;
     std::vector<std::string> messages_;
 };
 
@@ -94,7 +100,8 @@ class QueldoMain : public Drives {
 protected:
     void SetUp() override {
         Drives::SetUp();
-        setenv("TMP", "D:\\", 1);
+        std::filesystem::create_directory(host("tmp"));
+        setenv("TMP", "D:\\tmp", 1);
     }
     // The profile's keys before the run.
     void writeProfile(std::vector<std::array<const char *, 3>> keys) {
@@ -127,7 +134,7 @@ protected:
         for (const char *arg : args) argv.push_back(const_cast<char *>(arg));
         return queldoMain(static_cast<int>(argv.size()), argv.data());
     }
-    bool tempFolderLeft() const { return std::filesystem::exists(host("-9999999")); }
+    bool tempFolderLeft() const { return std::filesystem::exists(host("tmp/-9999999")); }
 };
 
 TEST_F(QueldoMain, CorruptedProfileEndsWithCodeTwo) {
@@ -139,8 +146,9 @@ TEST_F(QueldoMain, CorruptedProfileEndsWithCodeTwo) {
 }
 
 TEST_F(QueldoMain, NoTemporaryFolderEndsWithCodeTwo) {
-    writeFile("file.txt");
-    setenv("TMP", "D:\\file.txt", 1);  // exists, but holds no folders
+    const std::string deep(250, 'd');  // no numbered name fits below it
+    std::filesystem::create_directory(host(deep));
+    setenv("TMP", ("D:\\" + deep).c_str(), 1);
     MessageBoxes boxes;
     EXPECT_EQ(run({"-pD:\\my.ini"}), 2);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
@@ -170,10 +178,14 @@ TEST_F(QueldoMain, EveryCloseSavesTheSettingsAndRemovesTheTemporaryFolder) {
     for (const CloseCase &c : kCloses) {
         SCOPED_TRACE(c.name);
         writeProfile({{"gen", "nologo", "1"}, {"gen", "subj", "-25"}});
-        std::vector<User::Step> steps{[] { ASSERT_NE(topLevelWindow(DLG_MAIN), 0u); }};
+        std::vector<User::Step> steps{[this] {
+            ASSERT_NE(topLevelWindow(DLG_MAIN), 0u);
+            EXPECT_TRUE(tempFolderLeft());  // the run's own, in TMP
+        }};
         if (c.close) steps.push_back([&c] { c.close(topLevelWindow(DLG_MAIN)); });
         User user(steps);
         EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+        EXPECT_EQ(user.outlivedTheSteps(), !c.close);  // each close ends the run by itself
         EXPECT_TRUE(user.messages().empty());
         EXPECT_FALSE(tempFolderLeft());
         EXPECT_EQ(stored("gen", "subj"), "-25");

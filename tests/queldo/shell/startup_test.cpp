@@ -52,7 +52,10 @@ TEST_F(TempFolder, BaseFromTheEnvironmentOrTheProgramsFolder) {
         {nullptr, "D:\\Temp", "D:\\Temp\\-9999997"},
         {"D:\\Missing", "D:\\Temp", "D:\\Prog\\-9999999"},  // TEMP is not tried when TMP is set
         {nullptr, nullptr, "D:\\Prog\\-9999997"},
+        {"D:\\file.txt", nullptr, "D:\\Prog\\-9999996"},  // a file is no base
+        {"Temp", nullptr, "D:\\Temp\\-9999996"},          // made a full path
     };
+    writeFile("file.txt");
     for (const auto &c : cases) {
         c.tmp ? setenv("TMP", c.tmp, 1) : unsetenv("TMP");
         c.temp ? setenv("TEMP", c.temp, 1) : unsetenv("TEMP");
@@ -62,8 +65,10 @@ TEST_F(TempFolder, BaseFromTheEnvironmentOrTheProgramsFolder) {
 }
 
 TEST_F(TempFolder, ABaseThatRefusesFoldersFailsAtOnce) {
-    writeFile("file.txt");
-    setenv("TMP", "D:\\file.txt", 1);  // exists, but holds no folders
+    // No numbered name fits in a path below this folder.
+    const std::string deep(250, 'd');
+    std::filesystem::create_directory(host(deep));
+    setenv("TMP", ("D:\\" + deep).c_str(), 1);
     MessageBoxes boxes;
     EXPECT_EQ(create(), "(failed)");
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
