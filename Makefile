@@ -41,7 +41,8 @@ build: deps
 deps:
 	bash scripts/install-deps.sh
 
-# The pictures in docs/screenshots, drawn headless by the examples.
+# The pictures in docs/screenshots, drawn headless by the examples and by
+# the program's start-up test.
 SHOTS := docs/screenshots
 screenshots: build
 	mkdir -p $(SHOTS)
@@ -49,6 +50,8 @@ screenshots: build
 	cd examples && OS2_DRIVES="C=$(CURDIR)" $(abspath $(BUILD_DIR))/examples/std-dialogs/std-dialogs-demo \
 		--png-file $(CURDIR)/$(SHOTS)/file-dialog.png
 	$(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-font $(SHOTS)/font-dialog.png
+	OS2_BACKEND=headless OS2_SCREENSHOTS=$(CURDIR)/$(SHOTS) $(BUILD_DIR)/tests/queldo/queldo_shell_tests \
+		--gtest_filter='Logo.*' > /dev/null
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

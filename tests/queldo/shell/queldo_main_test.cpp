@@ -61,6 +61,15 @@ void clickCloseButton(HWND frame) {
     click(at);
 }
 
+// With OS2_SCREENSHOTS naming a folder, the desktop as it is now goes there.
+void keepScreenshot(const char *name) {
+    const char *dir = std::getenv("OS2_SCREENSHOTS");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    PmtRunUntilIdle();
+    EXPECT_TRUE(PmtSavePng((std::filesystem::path(dir) / name).string().c_str()));
+}
+
 // The user: each time the program waits for input it answers a message box
 // (with OK, keeping its text) or takes the next step; with nothing left to
 // do it lets the desktop go on, which ends the session when no timer runs.
@@ -267,6 +276,7 @@ TEST_F(Logo, ShownCentredBeforeTheMainWindowAndEndedEveryWay) {
                        ASSERT_NE(logo, 0u);
                        WinQueryWindowPos(logo, &place);
                        mainBefore = topLevelWindow(DLG_MAIN) != 0;
+                       keepScreenshot("product-info.png");
                        c.dismiss(logo);
                    },
                    [&] {
