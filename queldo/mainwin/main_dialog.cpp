@@ -4,6 +4,7 @@
 #include "mainwin/closing.h"
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
+#include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
@@ -53,6 +54,7 @@ void initMainWindow(HWND hwnd, AppData *app) {
     subclassControl(hwnd, ID_SUBJECT, entryFieldProc);
     subclassFileList(hwnd, app, fileListProc);
     app->sourceId = 1;
+    setSubjectLimit(hwnd, app->settings.general.subjectLength);
 
     const SWP &place = app->settings.swpMain;
     WinSetWindowPos(hwnd, HWND_TOP, place.x, place.y, place.cx, place.cy, SWP_MOVE | SWP_SIZE | SWP_SHOW);

@@ -71,7 +71,7 @@ void keepScreenshot(const char *name) {
 }
 
 // The user: each time the program waits for input it answers a message box
-// (with OK, keeping its text) or takes the next step; with nothing left to
+// (with OK, else Cancel, keeping its text) or takes the next step; with nothing left to
 // do it lets the desktop go on, which ends the session when no timer runs.
 class User {
 public:
@@ -89,7 +89,7 @@ private:
             char text[512];
             PmtQueryMessageBoxText(text, sizeof text);
             user->messages_.push_back(text);
-            PmtPressMessageBoxButton(MBID_OK);
+            if (!PmtPressMessageBoxButton(MBID_OK)) PmtPressMessageBoxButton(MBID_CANCEL);
             return TRUE;
         }
         if (user->next_ == user->steps_.size()) {
@@ -243,6 +243,63 @@ TEST_F(QueldoMain, EachFailedWindowAllocationIsReportedAndTheRunStillSaves) {
         EXPECT_EQ(user.messages(), std::vector<std::string>{messages[failing]});
         EXPECT_EQ(stored("mask", "len"), "19");
         EXPECT_FALSE(tempFolderLeft());
+    }
+}
+
+TEST_F(QueldoMain, TheSubjectFieldTakesTheStoredLengthWithinItsLimits) {
+    const struct {
+        const char *stored;
+        LONG accepted;
+    } cases[] = {{"100", 100}, {"-40", 40}, {"0", 40}, {"1", 1}, {"300", 255}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeProfile({{"gen", "nologo", "1"}, {"gen", "subj", c.stored}});
+        LONG typed = -1;
+        User user({[&typed] {
+            HWND subject = WinWindowFromID(topLevelWindow(DLG_MAIN), ID_SUBJECT);
+            WinSetFocus(HWND_DESKTOP, subject);
+            PmtType(std::string(300, 'x').c_str());
+            PmtRunUntilIdle();
+            typed = WinQueryWindowTextLength(subject);
+            press(VK_F4, true);
+        }});
+        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+        EXPECT_EQ(typed, c.accepted);
+        EXPECT_EQ(stored("gen", "subj"), c.stored);  // the stored value is kept as it was
+    }
+}
+
+TEST_F(QueldoMain, TheWindowOpensInTheFolderTheCommandLineNamed) {
+    std::filesystem::create_directories(host("Folder/Sub"));
+    writeFile("Folder/File.txt");
+    const struct {
+        std::vector<const char *> args;
+        const char *current;
+        size_t usages;
+    } cases[] = {
+        {{"D:\\Folder\\File.txt"}, "Folder", 0},
+        {{"D:\\Folder\\Sub"}, "Folder\\Sub", 0},
+        {{"D:\\Folder", "Missing.txt"}, "Folder", 1},  // a rejected name leaves the folder current
+        {{"E:\\x", "D:\\Folder\\Sub"}, "", 0},  // not ready, cancelled: the rest is ignored
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.front());
+        writeProfile({{"gen", "nologo", "1"}});
+        ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
+        std::string current = "(not asked)";
+        User user({[&current] {
+            char folder[kTextSize];
+            ULONG cb = sizeof folder;
+            if (DosQueryCurrentDir(0, reinterpret_cast<PBYTE>(folder), &cb) == NO_ERROR) current = folder;
+            press(VK_F4, true);
+        }});
+        std::vector<const char *> args{"-pD:\\my.ini"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(run(args), 0);
+        EXPECT_EQ(current, c.current);
+        EXPECT_EQ(std::count(user.messages().begin(), user.messages().end(),
+                             std::string("Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n")),
+                  static_cast<long>(c.usages));
     }
 }
 
