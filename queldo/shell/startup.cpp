@@ -114,6 +114,9 @@ void removeTempFolder(PCSZ tempPath) {
 
 void readCommandLine(AppData *app, int argc, char *argv[]) {
     CurPath *curPath = &app->curPath;
+    // After the user cancelled a drive that is not ready the start folder is
+    // settled; later file specifications are ignored, a profile still counts.
+    bool folderSettled = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if ((arg[0] == '-' || arg[0] == '/') && (arg[1] == 'P' || arg[1] == 'p')) {
@@ -124,6 +127,7 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
                 showUsage();
             continue;
         }
+        if (folderSettled) continue;
         if (arg[0] && arg[1] == ':') {
             if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) {
                 showUsage();
@@ -132,7 +136,8 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
             std::strcpy(curPath->dir, arg);
             if (checkDrive(HWND_DESKTOP, arg[0], &app->isHPFS) != 0) {
                 queryCurrentFolder(curPath->dir, curPath->name);
-                return;
+                folderSettled = true;
+                continue;
             }
             if (enterPath(curPath) != 0) showUsage();
             continue;

@@ -19,7 +19,8 @@ BOOL createTempFolder(PCHAR tempPath);
 void removeTempFolder(PCSZ tempPath);
 
 // Reads the arguments after the program name into profilePath and curPath;
-// a rejected file name or mask shows the usage message and is skipped.
+// a rejected file name or mask shows the usage message and is skipped; a
+// drive the user gave up on ends the file specifications, not the options.
 void readCommandLine(AppData *app, int argc, char *argv[]);
 
 // Program file, profile path, temporary folder and command line; FALSE when

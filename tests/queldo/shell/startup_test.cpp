@@ -119,7 +119,9 @@ const CommandLineCase kCommandLines[] = {
     {{"-x"}, {}, "D:\\Prog\\queldo.ini", nullptr, nullptr, 1},
     {{"Missing.txt", "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
     {{"1:\\x"}, {}, "D:\\Prog\\queldo.ini", nullptr, "", 1},
-    {{"E:\\x", "-pmine.ini", "File.txt"}, {MBID_CANCEL}, "D:\\Prog\\queldo.ini", "D:\\Folder", "\\", 0},
+    // Cancelled: the start folder is the current one, later specifications
+    // are ignored, a later profile still counts.
+    {{"E:\\x", "-pmine.ini", "File.txt"}, {MBID_CANCEL}, "D:\\Folder\\mine.ini", "D:\\Folder", "\\", 0},
     {{kLongName.c_str(), "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
     {{kLongProfile.c_str()}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
     {{kLongDriveSpec.c_str()}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
