@@ -262,6 +262,18 @@ BOOL APIENTRY WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
     return TRUE;
 }
 
+BOOL APIENTRY WinSetWindowBits(HWND hwnd, LONG index, ULONG flData, ULONG flMask) {
+    Window *w = windowOrError(hwnd);
+    if (!w) return FALSE;
+    if (index == QWL_STYLE) {
+        w->style = (w->style & ~flMask) | (flData & flMask);
+        return TRUE;
+    }
+    if (!wordIndexOk(*w, index, 4)) return FALSE;
+    w->words[index / 4] = (lowWord(*w, index) & ~flMask) | (flData & flMask);
+    return TRUE;
+}
+
 ULONG APIENTRY WinQueryWindowULong(HWND hwnd, LONG index) {
     Window *w = windowOrError(hwnd);
     if (!w) return 0;

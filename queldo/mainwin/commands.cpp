@@ -15,3 +15,6 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
         return 0;
     }
 }
+
+// Placeholder body: the context menus are being written on their own branch.
+MRESULT showContextMenu(HWND, AppData *, USHORT) { return 0; }

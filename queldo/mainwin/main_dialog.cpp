@@ -1,9 +1,16 @@
 #include "mainwin/main_dialog.h"
 
+#include <cstring>
+
+#include "browse/path_services.h"
 #include "controls/enhanced_classes.h"
+#include "controls/tool_bar.h"
 #include "mainwin/closing.h"
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
+#include "mainwin/layout.h"
+#include "mainwin/main_messages.h"
+#include "mainwin/settings_takeover.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
@@ -14,6 +21,8 @@ namespace {
 constexpr size_t kSelectionArrayBytes = 4000;  // the count and 1999 indexes; it grows when needed
 constexpr SHORT kNoSelection = -1;
 constexpr SHORT kSelectionEnd = -3;
+constexpr USHORT kDialogItself = DLG_MAIN;  // the control id of a context menu asked for the dialog
+constexpr LONG kSingleClickOpens = 1;       // openNotify: a click acts as Enter
 
 // The blocks the window keeps for its life. A failure is reported and the
 // window closes from the message loop, not inside this handler.
@@ -40,28 +49,83 @@ bool allocateWindowBlocks(AppData *app) {
     return true;
 }
 
+void loadMenus(AppData *app) {
+    const Settings &settings = app->settings;
+    app->hmenu11100 = WinLoadMenu(HWND_OBJECT, NULLHANDLE, MENU_WINDOW);
+    app->hmenu200 = WinLoadMenu(HWND_OBJECT, NULLHANDLE, MENU_TEXT_FIELDS);
+    for (HWND menu : {app->hmenu200, app->hmenu11100}) {
+        makeConditionalCascade(menu, CMD_REPORT);
+        checkCascadeItem(menu, CMD_REPORT, settings.report.reportMode, settings.report.reportMode);
+    }
+    makeConditionalCascade(app->hmenu200, CMD_IMPORT);
+    checkCascadeItem(app->hmenu200, CMD_IMPORT, settings.import.defaultImport, settings.import.defaultImport);
+    updateImportItems(app, &settings);
+}
+
+// The start folder when the command line named none: the last path when
+// it is kept and its drive is ready, else the current folder.
+void chooseStartFolder(AppData *app) {
+    CurPath &cur = app->curPath;
+    const char *lastPath = app->settings.general.lastPath;
+    if (lastPath[0] && checkDrive(HWND_DESKTOP, lastPath[0], &app->isHPFS) == 0) {
+        std::strcpy(cur.dir, lastPath);
+        if (enterPath(&cur) != 0) queryCurrentFolder(cur.dir, cur.name);
+        return;
+    }
+    queryCurrentFolder(cur.dir, cur.name);
+}
+
+void showDateFields(HWND hwnd, BOOL hpfs) {
+    WinShowWindow(WinWindowFromID(hwnd, ID_CREATION), hpfs);
+    WinShowWindow(WinWindowFromID(hwnd, ID_LAST_ACCESS), hpfs);
+}
+
 void initMainWindow(HWND hwnd, AppData *app) {
     WinSetWindowPtr(hwnd, QWL_USER, app);
     if (!allocateWindowBlocks(app)) {
         WinPostMsg(hwnd, WM_CLOSE, 0, 0);
         return;
     }
+    // The country's formats are read here once the information panel
+    // exists.
 
     app->hptrIcon = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_PROGRAM_ICON);
     app->hptrOpenFolder = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_OPEN_FOLDER);
     app->hptrFolder = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_FOLDER);
     WinSendMsg(hwnd, WM_SETICON, MPFROMLONG(app->hptrIcon), 0);
+    loadMenus(app);
+
+    // The title bar is subclassed first once it takes drops.
     subclassControl(hwnd, ID_SUBJECT, entryFieldProc);
     subclassFileList(hwnd, app, fileListProc);
     app->sourceId = 1;
-    setSubjectLimit(hwnd, app->settings.general.subjectLength);
 
-    const SWP &place = app->settings.swpMain;
-    WinSetWindowPos(hwnd, HWND_TOP, place.x, place.y, place.cx, place.cy, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    Settings &settings = app->settings;
+    setSubjectLimit(hwnd, settings.general.subjectLength);
+    applyReadOnly(hwnd, app, settings.general.readOnly);
+    applyFont(hwnd, app, &settings.general, TRUE);
+    applyExtendedSel(hwnd, app, settings.selection.extendedSel);
+    HWND folderList = WinWindowFromID(hwnd, ID_FOLDER_LIST);
+    WinSetWindowBits(folderList, QWL_STYLE, LS_OWNERDRAW, LS_OWNERDRAW);
+    const bool namedFolder = app->curPath.name[0] == '\\';
+    applyBrowseMode(hwnd, app, settings.selection.showFileSel && (!settings.selection.browseOnlyDir || namedFolder));
+    WinSetWindowPos(hwnd, HWND_TOP, settings.swpMain.x, settings.swpMain.y, 0, 0, SWP_MOVE | SWP_SHOW);
 
-    app->settings.hwndPrefs = NULLHANDLE;
-    DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MINOR, &app->settings.osMinorVersion,
-                    sizeof app->settings.osMinorVersion);
+    if (!app->curPath.name[0]) chooseStartFolder(app);
+    app->isHPFS = isHpfsDrive(app->curPath.dir[0]);
+    showDateFields(hwnd, app->isHPFS);
+    // The drive, folder and file lists are filled here once they exist;
+    // filling them also sets the title.
+
+    settings.hwndPrefs = NULLHANDLE;
+    DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MINOR, &settings.osMinorVersion, sizeof settings.osMinorVersion);
+}
+
+// In single-click mode a click or a cursor move in a list acts as Enter.
+MRESULT listClicked(HWND hwnd, AppData *app, MPARAM mp1, MPARAM mp2) {
+    if (app->settings.selection.openNotify == kSingleClickOpens)
+        WinSendMsg(hwnd, WM_CONTROL, MPFROM2SHORT(SHORT1FROMMP(mp1), LN_ENTER), mp2);
+    return 0;
 }
 
 }  // namespace
@@ -69,15 +133,50 @@ void initMainWindow(HWND hwnd, AppData *app) {
 AppData *appDataOf(HWND hwndMain) { return static_cast<AppData *>(WinQueryWindowPtr(hwndMain, QWL_USER)); }
 
 MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-    case WM_INITDLG:
+    if (msg == WM_INITDLG) {
         initMainWindow(hwnd, static_cast<AppData *>(PVOIDFROMMP(mp2)));
         return 0;
+    }
+    AppData *app = appDataOf(hwnd);
+    if (!app) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    // Once the run is ending, nothing but the frame's own work is done.
+    if (app->closing && (msg == WM_COMMAND || msg == WM_CONTROL || msg == WMU_CONTROLNOTIFY ||
+                         msg == WM_APPTERMINATENOTIFY || msg == WMU_CONTEXTMENU || msg == WM_CONTEXTMENU))
+        return 0;
+    switch (msg) {
+    case WM_MINMAXFRAME:
+        return minMaxFrame(hwnd, app, static_cast<PSWP>(PVOIDFROMMP(mp1)));
+    case WM_ADJUSTWINDOWPOS:
+        return adjustWindowPos(hwnd, app, mp1, mp2);
+    case WM_MEASUREITEM:
+        return MRFROMLONG(app->settings.general.itemHeight);
+    case WM_PRESPARAMCHANGED:
+        return presParamChanged(hwnd, app, LONGFROMMP(mp1));
+    case WMU_CONTROLNOTIFY:
+        return listClicked(hwnd, app, mp1, mp2);
     case WM_COMMAND:
-        return runCommand(hwnd, appDataOf(hwnd), SHORT1FROMMP(mp1));
+        return runCommand(hwnd, app, SHORT1FROMMP(mp1));
+    case WM_CONTEXTMENU:
+        return showContextMenu(hwnd, app, kDialogItself);
+    case WMU_CONTEXTMENU:
+        return showContextMenu(hwnd, app, SHORT1FROMMP(mp1));
+    case WMU_BUBBLEHELP:
+        return showBubble(hwnd, app, HWNDFROMMP(mp1));
+    case WM_TIMER:
+        return bubbleTimer(hwnd, app, SHORT1FROMMP(mp1));
+    case WM_MOUSEMOVE:
+    case WM_BUTTON1MOTIONSTART:
+    case WM_BUTTON1UP:
+    case WM_BUTTON1MOTIONEND:
+        return splitterMessage(hwnd, app, msg, mp1, mp2);
+    case WMU_APPLYSETTINGS:
+        return takeOverSettings(hwnd, app);
     case WM_CLOSE:
-        return closeMainWindow(hwnd, appDataOf(hwnd), LONGFROMMP(mp1) == 1);
+        return closeMainWindow(hwnd, app, LONGFROMMP(mp1) == 1);
     default:
+        // The folder list's drawing (WM_DRAWITEM), the lists' notices
+        // (WM_CONTROL), drops on the title bar, the import steps and the
+        // ends of child programs join this table with their owners.
         return WinDefDlgProc(hwnd, msg, mp1, mp2);
     }
 }

@@ -1,5 +1,6 @@
 #include "mainwin/state_appliers.h"
 
+#include "mainwin/commands.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -7,10 +8,74 @@ namespace {
 constexpr LONG kStandardSubjectLimit = 40;
 constexpr LONG kLongestSubject = static_cast<LONG>(kTextSize) - 1;
 
+void setMenuItemAttribute(HWND menu, USHORT id, USHORT attribute, BOOL set) {
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(attribute, set ? attribute : 0));
+}
+
+// Both popup menus carry the same items outside the Edit submenu.
+template <typename Apply>
+void inBothMenus(AppData *app, Apply apply) {
+    apply(app->hmenu200);
+    apply(app->hmenu11100);
+}
+
 }  // namespace
+
+void checkMenuItem(HWND menu, USHORT id, BOOL checked) { setMenuItemAttribute(menu, id, MIA_CHECKED, checked); }
+
+void enableMenuItem(HWND menu, USHORT id, BOOL enabled) { setMenuItemAttribute(menu, id, MIA_DISABLED, !enabled); }
 
 void setSubjectLimit(HWND hwndMain, LONG subjectLength) {
     LONG limit = subjectLength > 0 ? subjectLength : kStandardSubjectLimit;
     if (limit > kLongestSubject) limit = kLongestSubject;
     WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(limit), 0);
+}
+
+void applyReadOnly(HWND hwndMain, AppData *app, BOOL on) {
+    app->settings.general.readOnly = on;
+    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETREADONLY, MPFROMSHORT(on), 0);
+    WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETREADONLY, MPFROMSHORT(on), 0);
+    WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETREADONLY, MPFROMSHORT(on), 0);
+    for (USHORT box : {ID_ARCHIVED, ID_HIDDEN, ID_READ_ONLY, ID_SYSTEM}) {
+        HWND hwnd = WinWindowFromID(hwndMain, box);
+        const ULONG kind = on ? BS_CHECKBOX : BS_AUTOCHECKBOX;
+        WinSetWindowBits(hwnd, QWL_STYLE, kind, BS_PRIMARYSTYLES);
+    }
+    inBothMenus(app, [on](HWND menu) {
+        checkMenuItem(menu, CMD_READ_ONLY_MODE, on);
+        enableMenuItem(menu, CMD_SAVE_ATTRIBUTES, !on);
+    });
+    WinEnableWindow(WinWindowFromID(hwndMain, ID_SAVE_ATTRIBUTES), !on);
+}
+
+void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on) {
+    HWND list = WinWindowFromID(hwndMain, ID_FILE_LIST);
+    if (on) {
+        WinSetWindowBits(list, QWL_STYLE, LS_EXTENDEDSEL, LS_EXTENDEDSEL);
+        return;
+    }
+    const SHORT first = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
+    runCommand(hwndMain, app, CMD_DESELECT_ALL);
+    if (first != LIT_NONE) WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(first), MPFROMSHORT(TRUE));
+}
+
+void makeConditionalCascade(HWND menu, USHORT submenuId) {
+    MENUITEM item{};
+    if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(submenuId, TRUE), &item) || !item.hwndSubMenu) return;
+    WinSetWindowBits(item.hwndSubMenu, QWL_STYLE, MS_CONDITIONALCASCADE, MS_CONDITIONALCASCADE);
+}
+
+void checkCascadeItem(HWND menu, USHORT submenuId, USHORT oldId, USHORT newId) {
+    MENUITEM item{};
+    if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(submenuId, TRUE), &item) || !item.hwndSubMenu) return;
+    checkMenuItem(item.hwndSubMenu, oldId, FALSE);
+    WinSendMsg(item.hwndSubMenu, MM_SETDEFAULTITEMID, MPFROMSHORT(newId), 0);
+    checkMenuItem(item.hwndSubMenu, newId, TRUE);
+}
+
+void updateImportItems(AppData *app, const Settings *settings) {
+    const ImportSettings &import = settings->import;
+    enableMenuItem(app->hmenu200, ID_IMPORT_DESCRIPTION_FILE, import.descFileName[0] != '\0');
+    enableMenuItem(app->hmenu200, ID_IMPORT_ARCHIVE, import.unarcCount != 0);
+    enableMenuItem(app->hmenu200, ID_IMPORT_USER_DEFINED, import.userImportFile[0] != '\0');
 }

@@ -1,5 +1,6 @@
 // Small appliers that put one setting into effect on the main dialog; the
-// initialisation and the taking over of edited settings call them.
+// initialisation, the taking over of edited settings and the commands call
+// them.
 #pragma once
 
 #include "shell/app_data.h"
@@ -7,3 +8,27 @@
 // The subject field's text limit: subjectLength when it is positive (at
 // most the 255 characters a subject buffer holds), else the standard 40.
 void setSubjectLimit(HWND hwndMain, LONG subjectLength);
+
+// Read-only mode: the three text fields read-only, the attribute check
+// boxes no longer toggled by clicks, Save disabled; item 11115 checked.
+void applyReadOnly(HWND hwndMain, AppData *app, BOOL on);
+
+// Extended selection in the file list; turned off, the selection shrinks
+// to its first item.
+void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on);
+
+// The check mark of item id in menu (searching submenus).
+void checkMenuItem(HWND menu, USHORT id, BOOL checked);
+// Enables or disables item id in menu (searching submenus).
+void enableMenuItem(HWND menu, USHORT id, BOOL enabled);
+
+// Gives the submenu of item submenuId the conditional-cascade style.
+void makeConditionalCascade(HWND menu, USHORT submenuId);
+
+// Moves the check mark and the default of submenu submenuId from oldId to
+// newId.
+void checkCascadeItem(HWND menu, USHORT submenuId, USHORT oldId, USHORT newId);
+
+// Menu 200's import items that need a setting: 2209 a description file
+// name, 2210 an unarchiver, 2211 a user import file.
+void updateImportItems(AppData *app, const Settings *settings);

@@ -737,6 +737,9 @@ BOOL APIENTRY WinEndEnumWindows(HENUM henum);
 
 BOOL APIENTRY WinSetWindowULong(HWND hwnd, LONG index, ULONG ul);
 ULONG APIENTRY WinQueryWindowULong(HWND hwnd, LONG index);
+/* Sets the bits of flMask in a window word (QWL_STYLE included) to those
+   of flData; the others stay. */
+BOOL APIENTRY WinSetWindowBits(HWND hwnd, LONG index, ULONG flData, ULONG flMask);
 BOOL APIENTRY WinSetWindowUShort(HWND hwnd, LONG index, USHORT us);
 USHORT APIENTRY WinQueryWindowUShort(HWND hwnd, LONG index);
 BOOL APIENTRY WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);

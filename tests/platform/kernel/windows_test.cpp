@@ -160,6 +160,13 @@ TEST_F(Windows, WindowWordsKeepPointersAndRefuseOutOfRange) {
     EXPECT_FALSE(WinSetWindowULong(w, 8, 1));
     EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab)), PMERR_PARAMETER_OUT_OF_RANGE);
     EXPECT_FALSE(WinSetWindowULong(w, 2, 1));  // not aligned
+
+    ASSERT_TRUE(WinSetWindowBits(w, QWL_USER, 0x00F0000F, 0x00FF00FF));
+    EXPECT_EQ(WinQueryWindowULong(w, QWL_USER), 0x12F0BE0Fu);  // only the masked bits change
+    EXPECT_FALSE(WinSetWindowBits(w, 8, 1, 1));
+    const ULONG style = WinQueryWindowULong(w, QWL_STYLE);
+    ASSERT_TRUE(WinSetWindowBits(w, QWL_STYLE, 0x3, 0xF));
+    EXPECT_EQ(WinQueryWindowULong(w, QWL_STYLE), (style & ~0xFu) | 0x3u);
 }
 
 TEST_F(Windows, RelationsFollowTheZOrder) {
