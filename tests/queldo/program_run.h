@@ -1,0 +1,152 @@
+// Whole runs of the program for the tests: queldoMain on the headless
+// desktop, with the idle hook playing the user, and what a run leaves
+// behind (its profile, its temporary folder).
+#pragma once
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/queldo_main.h"
+#include "os2test.h"
+#include "queldo/shell/shell_fixture.h"
+
+namespace queldotest {
+
+inline constexpr char kProfile[] = "D:\\my.ini";
+
+// The top-level window of that id (a dialog's id is its template's), or 0.
+inline HWND topLevelWindow(USHORT id) {
+    HENUM walk = WinBeginEnumWindows(HWND_DESKTOP);
+    HWND found = NULLHANDLE;
+    while (HWND hwnd = WinGetNextWindow(walk)) {
+        if (WinQueryWindowUShort(hwnd, QWS_ID) == id && WinIsWindowVisible(hwnd)) {
+            found = hwnd;
+            break;
+        }
+    }
+    WinEndEnumWindows(walk);
+    return found;
+}
+
+// The centre of a window, in desktop coordinates.
+inline POINTL centreOf(HWND hwnd) {
+    SWP swp;
+    WinQueryWindowPos(hwnd, &swp);
+    POINTL centre{swp.x + swp.cx / 2, swp.y + swp.cy / 2};
+    WinMapWindowPoints(WinQueryWindow(hwnd, QW_PARENT), HWND_DESKTOP, &centre, 1);
+    return centre;
+}
+
+inline void click(POINTL at) {
+    PmtPointerMove(at.x, at.y);
+    PmtPointerButton(1, TRUE);
+    PmtPointerButton(1, FALSE);
+}
+
+inline void press(ULONG vk, bool alt = false) {
+    if (alt) PmtKey(VK_ALT, TRUE);
+    PmtKey(vk, TRUE);
+    PmtKey(vk, FALSE);
+    if (alt) PmtKey(VK_ALT, FALSE);
+}
+
+// Clicks the close button, the last of the title bar's buttons.
+inline void clickCloseButton(HWND frame) {
+    HWND buttons = WinWindowFromID(frame, FID_MINMAX);
+    RECTL rect;
+    WinQueryWindowRect(buttons, &rect);
+    POINTL at{rect.xRight - 6, rect.yTop / 2};
+    WinMapWindowPoints(buttons, HWND_DESKTOP, &at, 1);
+    click(at);
+}
+
+// With OS2_SCREENSHOTS naming a folder, the desktop as it is now goes there.
+inline void keepScreenshot(const char *name) {
+    const char *dir = std::getenv("OS2_SCREENSHOTS");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    PmtRunUntilIdle();
+    EXPECT_TRUE(PmtSavePng((std::filesystem::path(dir) / name).string().c_str()));
+}
+
+// The user: each time the program waits for input it answers a message box
+// (with OK, else Cancel, keeping its text) or takes the next step; with nothing left to
+// do it lets the desktop go on, which ends the session when no timer runs.
+class User {
+public:
+    using Step = std::function<void()>;
+    explicit User(std::vector<Step> steps) : steps_(std::move(steps)) { PmtSetIdleHook(&User::idle, this); }
+    ~User() { PmtSetIdleHook(nullptr, nullptr); }
+    const std::vector<std::string> &messages() const { return messages_; }
+    // The program still waited for input after the last step.
+    bool outlivedTheSteps() const { return outlived_; }
+
+private:
+    static BOOL idle(void *self) {
+        auto *user = static_cast<User *>(self);
+        if (PmtFindMessageBox()) {
+            char text[512];
+            PmtQueryMessageBoxText(text, sizeof text);
+            user->messages_.push_back(text);
+            if (!PmtPressMessageBoxButton(MBID_OK)) PmtPressMessageBoxButton(MBID_CANCEL);
+            return TRUE;
+        }
+        if (user->next_ == user->steps_.size()) {
+            user->outlived_ = true;
+            return FALSE;
+        }
+        user->steps_[user->next_++]();
+        return TRUE;
+    }
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    bool outlived_ = false;
+    std::vector<std::string> messages_;
+};
+
+class ProgramRun : public Drives {
+protected:
+    void SetUp() override {
+        Drives::SetUp();
+        std::filesystem::create_directory(host("tmp"));
+        setenv("TMP", "D:\\tmp", 1);
+    }
+    // The profile's keys before the run.
+    void writeProfile(std::vector<std::array<const char *, 3>> keys) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        for (auto &[app, key, value] : keys) PrfWriteProfileString(hini, app, key, value);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+    }
+    std::string stored(const char *app, const char *key) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        char text[256] = "(missing)";
+        PrfQueryProfileString(hini, app, key, "(missing)", text, sizeof text);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return text;
+    }
+    ULONG storedSize(const char *app, const char *key) {
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        ULONG cb = 0;
+        PrfQueryProfileSize(hini, app, key, &cb);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return cb;
+    }
+    int run(std::vector<const char *> args) {
+        std::vector<char *> argv{const_cast<char *>("queldo")};
+        for (const char *arg : args) argv.push_back(const_cast<char *>(arg));
+        return queldoMain(static_cast<int>(argv.size()), argv.data());
+    }
+    bool tempFolderLeft() const { return std::filesystem::exists(host("tmp/-9999999")); }
+};
+
+}  // namespace queldotest
