@@ -1,12 +1,13 @@
 // WinStartApp: host programs started directly (never through a shell),
 // hidden, their end reported to the notify window with WM_APPTERMINATENOTIFY
-// through the message loop's wait set.
+// through the message loop's wait set. WinTerminateApp ends one.
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -175,8 +176,31 @@ HAPP startApp(HWND hwndNotify, const PROGDETAILS &details, PCSZ pszParams, ULONG
     return happ;
 }
 
+// Waits up to ms for the program's end; true when it has ended.
+bool waitForEnd(int pidfd, int ms) {
+    pollfd end{pidfd, POLLIN, 0};
+    return poll(&end, 1, ms) > 0;
+}
+
+// A program asked to end gets a moment to do so before it is killed; its
+// session goes with it (it leads one of its own).
+bool terminateApp(HAPP happ) {
+    RunningApp *app = apps().get(happ);
+    if (!app) return false;
+    constexpr int kGraceMs = 1000;
+    kill(-app->pid, SIGTERM);
+    if (!waitForEnd(app->pidfd, kGraceMs)) {
+        kill(-app->pid, SIGKILL);
+        waitForEnd(app->pidfd, -1);
+    }
+    onChildEnd(happ);
+    return true;
+}
+
 }  // namespace
 }  // namespace os2::programs
+
+extern "C" BOOL APIENTRY WinTerminateApp(HAPP happ) { return os2::programs::terminateApp(happ) ? TRUE : FALSE; }
 
 extern "C" HAPP APIENTRY WinStartApp(HWND hwndNotify, PPROGDETAILS pDetails, PCSZ pszParams, PVOID Reserved,
                                      ULONG fbOptions) {

@@ -18,8 +18,13 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL /*systemShutdown*/) {
         queldoFree(settings.general.ctlPos);
         settings.general.ctlPos = nullptr;
     }
+    // The programs the run started end first, so that nothing writes to
+    // the temporary folder while it goes; their end notices come too late
+    // to be handled.
+    for (HAPP happ : {app->happUnarc, app->happUserProg})
+        if (happ) WinTerminateApp(happ);
+    removeTempFolder(app->tempPath, &settings);
     saveSettings(hwndMain, app->profilePath, &settings);
-    removeTempFolder(app->tempPath);
     queldoFree(app->selArray);
     app->selArray = nullptr;
     WinPostMsg(hwndMain, WM_QUIT, 0, 0);

@@ -23,8 +23,8 @@ constexpr int kExitNoClasses = 4;       // the program's window classes could no
 // Releases what start-up took when the run ends before the main window's
 // close handling could; the settings nobody saw are not saved.
 int endEarly(AppData *app, int exitCode) {
+    removeTempFolder(app->tempPath, &app->settings);
     freeSettings(&app->settings);
-    removeTempFolder(app->tempPath);
     return exitCode;
 }
 
@@ -32,7 +32,7 @@ int endEarly(AppData *app, int exitCode) {
 int runProgram(HAB hab, AppData *app, int argc, char *argv[]) {
     if (!preparePaths(app, argc, argv)) return kExitStartFailed;
     if (!loadSettings(hab, app->profilePath, &app->settings)) {
-        removeTempFolder(app->tempPath);
+        removeTempFolder(app->tempPath, nullptr);
         return kExitStartFailed;
     }
     if (!registerDialogResources() || !registerImageResources()) {

@@ -20,7 +20,6 @@ static_assert(kDefaultMaskListLen == 19);
 // One entry (zip archives, extracted by unzip) and the end slot, then the
 // entry's four strings.
 constexpr ULONG kDefaultUnarcSize = 69;
-constexpr ULONG kUnarcSlotSize = 16;
 
 void buildDefaultUnarcData(PBYTE data) {
     const ULONG index[8] = {32, 38, 48, 60, 69, 69, 69, 69};

@@ -39,6 +39,11 @@ struct SelectionSettings {
     LONG browseOnlyDir;
 };
 
+// The unarchiver database: a slot of four offsets per entry (pattern,
+// program, file to extract, parameters) and an end slot, then the strings.
+inline constexpr ULONG kUnarcSlotSize = 16;
+inline constexpr ULONG kUnarcFileToExtract = 2;  // the word of a slot that names the file to extract
+
 struct ImportSettings {
     USHORT cb;
     LONG autoImport;

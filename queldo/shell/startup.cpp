@@ -95,20 +95,28 @@ BOOL createTempFolder(PCHAR tempPath) {
     return FALSE;
 }
 
-void removeTempFolder(PCSZ tempPath) {
-    char pattern[kTextSize + 4];
-    std::snprintf(pattern, sizeof pattern, "%s\\*", tempPath);
-    HDIR hdir = HDIR_CREATE;
-    FILEFINDBUF3 found;
-    ULONG count = 1;
-    const ULONG files = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
-    for (APIRET rc = DosFindFirst(pattern, &hdir, files, &found, sizeof found, &count, FIL_STANDARD); rc == NO_ERROR;
-         rc = DosFindNext(hdir, &found, sizeof found, &count)) {
-        char file[2 * kTextSize];
-        std::snprintf(file, sizeof file, "%s\\%s", tempPath, found.achName);
-        DosDelete(file);
+namespace {
+
+// Deletes one output file of the run's programs; a name that is not a
+// plain file name could reach outside the folder and is left alone.
+void deleteOutputFile(PCSZ tempPath, PCSZ name) {
+    if (!name[0] || std::strpbrk(name, "\\/:") || std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0) return;
+    char file[2 * kTextSize];
+    std::snprintf(file, sizeof file, "%s\\%s", tempPath, name);
+    DosDelete(file);
+}
+
+}  // namespace
+
+void removeTempFolder(PCSZ tempPath, const Settings *settings) {
+    if (settings) {
+        const ImportSettings &import = settings->import;
+        for (ULONG entry = 0; import.unarcData && entry < import.unarcCount; ++entry) {
+            const auto *slot = reinterpret_cast<const ULONG *>(import.unarcData) + 4 * entry;
+            deleteOutputFile(tempPath, reinterpret_cast<PCSZ>(import.unarcData + slot[kUnarcFileToExtract]));
+        }
+        deleteOutputFile(tempPath, import.userImportFile);
     }
-    if (hdir != HDIR_CREATE) DosFindClose(hdir);
     DosDeleteDir(tempPath);
 }
 

@@ -15,8 +15,11 @@ BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath);
 // to create temporary path!" and answers FALSE when none can be made.
 BOOL createTempFolder(PCHAR tempPath);
 
-// Removes the temporary folder and the files the run left in it.
-void removeTempFolder(PCSZ tempPath);
+// Removes the temporary folder: first the output files its programs leave
+// there (each unarchiver's file to extract, the user program's file, from
+// settings when given), then the folder, which stays when anything else is
+// left in it.
+void removeTempFolder(PCSZ tempPath, const Settings *settings);
 
 // Reads the arguments after the program name into profilePath and curPath;
 // a rejected file name or mask shows the usage message and is skipped; a

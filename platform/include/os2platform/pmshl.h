@@ -74,6 +74,10 @@ typedef struct _PROGDETAILS {
 } PROGDETAILS, *PPROGDETAILS;
 
 HAPP APIENTRY WinStartApp(HWND hwndNotify, PPROGDETAILS pDetails, PCSZ pszParams, PVOID Reserved, ULONG fbOptions);
+/* Ends a program WinStartApp started (at once, killed when it does not end
+   within a second); its WM_APPTERMINATENOTIFY is posted. FALSE when happ
+   names no running program. */
+BOOL APIENTRY WinTerminateApp(HAPP happ);
 
 OS2_EXTERN_C_END
 

@@ -2,7 +2,8 @@
 //   programs_test_child OUTPUT EXIT [ARG...]
 // writes its folder, whether its standard handles are /dev/null, and each
 // ARG on a line of OUTPUT (relative to its folder), then exits with EXIT,
-// or ends by SIGTERM when EXIT is "signal".
+// or ends by SIGTERM when EXIT is "signal"; with "wait" it runs until a
+// signal ends it, with "stubborn" it also ignores SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,5 +26,8 @@ int main(int argc, char **argv) {
     for (int i = 3; i < argc; ++i) std::fprintf(out, "%s\n", argv[i]);
     std::fclose(out);
     if (std::strcmp(argv[2], "signal") == 0) raise(SIGTERM);
+    if (std::strcmp(argv[2], "stubborn") == 0) signal(SIGTERM, SIG_IGN);
+    if (std::strcmp(argv[2], "wait") == 0 || std::strcmp(argv[2], "stubborn") == 0)
+        for (;;) pause();
     return std::atoi(argv[2]);
 }

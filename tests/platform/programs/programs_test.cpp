@@ -117,3 +117,20 @@ TEST_F(StartApp, WhatCannotStartGivesANullHandle) {
     std::ofstream(root + "/plain.exe") << "not a program";
     EXPECT_EQ(start("D:\\plain.exe", ""), NULLHANDLE);
 }
+
+TEST_F(StartApp, TerminatingEndsARunningProgramAndReportsIt) {
+    const struct {
+        const char *mode;
+        ULONG code;
+    } cases[] = {{"wait", 128u + SIGTERM}, {"stubborn", 128u + SIGKILL}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        HAPP happ = start(TEST_CHILD, (std::string("out.txt ") + c.mode).c_str());
+        ASSERT_NE(happ, NULLHANDLE);
+        while (output("out.txt").size() < 2) usleep(1000);  // it has started and written its lines
+        EXPECT_TRUE(WinTerminateApp(happ));
+        EXPECT_EQ(waitForEnd(happ).code, c.code);
+        EXPECT_FALSE(WinTerminateApp(happ));  // ended already
+        std::filesystem::remove(root + "/work/out.txt");
+    }
+}

@@ -2,10 +2,12 @@
 // idle hook plays the user, and each run is judged by its exit code, its
 // messages, the profile it leaves and the temporary folder it does not.
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "queldo/program_run.h"
 #include "res/resource_ids.h"
+#include "mainwin/main_dialog.h"
 #include "shell/heap.h"
 
 using namespace queldotest;
@@ -71,6 +73,31 @@ TEST_F(QueldoMain, EveryCloseSavesTheSettingsAndRemovesTheTemporaryFolder) {
         EXPECT_EQ(storedSize("imp", "unarc"), 69u);
         std::filesystem::remove(host("my.ini"));
     }
+}
+
+TEST_F(QueldoMain, AChildProgramStillRunningIsEndedAndItsOutputRemoved) {
+    writeProfile({{"gen", "nologo", "1"}, {"imp", "file2imp", "out.txt"}});
+    User user({[this] {
+                   HWND main = topLevelWindow(DLG_MAIN);
+                   AppData *app = appDataOf(main);
+                   PROGDETAILS details{};
+                   details.Length = 72;
+                   details.pszExecutable = const_cast<PSZ>("sh");
+                   details.pszParameters =
+                       const_cast<PSZ>("-c \"echo $$ > ../pid.txt; echo text > out.txt; exec sleep 60\"");
+                   details.pszStartupDir = app->tempPath;
+                   app->happUserProg = WinStartApp(main, &details, nullptr, nullptr, SAF_INSTALLEDCMDLINE);
+                   ASSERT_NE(app->happUserProg, NULLHANDLE);
+                   while (!std::filesystem::exists(host("tmp/-9999999/out.txt"))) usleep(1000);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_FALSE(tempFolderLeft());
+    pid_t child = 0;
+    std::ifstream(host("tmp/pid.txt")) >> child;
+    ASSERT_GT(child, 0);
+    EXPECT_NE(kill(child, 0), 0) << "the program is still running";
+    kill(child, SIGKILL);
 }
 
 TEST_F(QueldoMain, TheMainWindowOpensWhereItWasLeft) {

@@ -74,13 +74,27 @@ TEST_F(TempFolder, ABaseThatRefusesFoldersFailsAtOnce) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
 }
 
-TEST_F(TempFolder, RemovalTakesTheFilesLeftInside) {
+TEST_F(TempFolder, RemovalTakesTheProgramsOutputFilesAndNothingElse) {
     setenv("TMP", "D:\\Temp", 1);
+    ASSERT_TRUE(loadSettings(hab, "D:\\none.ini", &app.settings));  // the default unarchiver: file_id.diz
+    std::strcpy(app.settings.import.userImportFile, "out.txt");
+
     ASSERT_EQ(create(), "D:\\Temp\\-9999999");
     writeFile("Temp/-9999999/file_id.diz", "text");
     writeFile("Temp/-9999999/out.txt");
-    removeTempFolder(app.tempPath);
+    removeTempFolder(app.tempPath, &app.settings);
     EXPECT_FALSE(std::filesystem::exists(host("Temp/-9999999")));
+
+    // Anything else stays, with the folder; a name that leads outside the
+    // folder deletes nothing there.
+    ASSERT_EQ(create(), "D:\\Temp\\-9999999");
+    writeFile("Temp/-9999999/mine.txt");
+    writeFile("Temp/victim.txt");
+    std::strcpy(app.settings.import.userImportFile, "..\\victim.txt");
+    removeTempFolder(app.tempPath, &app.settings);
+    EXPECT_TRUE(std::filesystem::exists(host("Temp/-9999999/mine.txt")));
+    EXPECT_TRUE(std::filesystem::exists(host("Temp/victim.txt")));
+    freeSettings(&app.settings);
 }
 
 class CommandLine : public Shell {
