@@ -2,19 +2,170 @@
 
 #include "controls/product_info.h"
 #include "mainwin/closing.h"
+#include "mainwin/layout.h"
+#include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 
+namespace {
+
+constexpr USHORT kFirstToolButton = ID_OPEN_BROWSE;
+constexpr USHORT kLastToolButton = ID_FIND;
+
+// The Edit commands as messages of the two kinds of text field; the subject
+// field undoes through the text it had before its last change instead.
+struct EditMessages {
+    USHORT command;
+    ULONG entryField;
+    ULONG multiLine;
+};
+
+constexpr EditMessages kEditMessages[] = {
+    {CMD_UNDO, 0, MLM_UNDO},         {CMD_CUT, EM_CUT, MLM_CUT},       {CMD_COPY, EM_COPY, MLM_COPY},
+    {CMD_PASTE, EM_PASTE, MLM_PASTE}, {CMD_CLEAR, EM_CLEAR, MLM_CLEAR},
+};
+
+bool isMultiLineField(SHORT id) { return id == ID_KEYPHRASES || id == ID_COMMENT; }
+
+bool isTextField(SHORT id) { return id == ID_SUBJECT || isMultiLineField(id); }
+
+BOOL isItemChecked(HWND menu, USHORT id) {
+    return (SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(MIA_CHECKED))) &
+            MIA_CHECKED) != 0;
+}
+
+void editField(HWND hwndMain, AppData *app, USHORT command) {
+    if (!isTextField(app->sourceId)) return;
+    HWND field = WinWindowFromID(hwndMain, app->sourceId);
+    for (const EditMessages &edit : kEditMessages) {
+        if (edit.command != command) continue;
+        if (isMultiLineField(app->sourceId))
+            WinSendMsg(field, edit.multiLine, 0, 0);
+        else if (edit.entryField)
+            WinSendMsg(field, edit.entryField, 0, 0);
+        else
+            WinSetWindowText(field, app->subjectBefore);
+        return;
+    }
+}
+
+void showReportPlaceholder(HWND hwndMain, PCSZ text) {
+    WinMessageBox(HWND_DESKTOP, hwndMain, text, nullptr, 0, MB_OK | MB_INFORMATION | MB_MOVEABLE);
+}
+
+// Undo, Cut, Copy, Clear and Paste of menu 200 as they apply to the field,
+// and the Import submenu for the fields that take imports.
+void updateEditItems(HWND hwndMain, AppData *app, USHORT fieldId) {
+    HWND field = WinWindowFromID(hwndMain, fieldId);
+    BOOL canUndo;
+    LONG selStart, selEnd;
+    if (isMultiLineField(fieldId)) {
+        canUndo = LONGFROMMR(WinSendMsg(field, MLM_QUERYCHANGED, 0, 0)) != 0;
+        selStart = LONGFROMMR(WinSendMsg(field, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), 0));
+        selEnd = LONGFROMMR(WinSendMsg(field, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL), 0));
+    } else {
+        canUndo = app->subjectChanges != 0;
+        const MRESULT sel = WinSendMsg(field, EM_QUERYSEL, 0, 0);
+        selStart = SHORT1FROMMR(sel);
+        selEnd = SHORT2FROMMR(sel);
+    }
+    const BOOL hasSelection = selStart != selEnd;
+    ULONG formatInfo;
+    const BOOL clipboardHasText = WinQueryClipbrdFmtInfo(WinQueryAnchorBlock(hwndMain), CF_TEXT, &formatInfo);
+    HWND menu = app->hmenu200;
+    enableMenuItem(menu, CMD_UNDO, canUndo);
+    enableMenuItem(menu, CMD_CUT, hasSelection);
+    enableMenuItem(menu, CMD_COPY, hasSelection);
+    enableMenuItem(menu, CMD_CLEAR, hasSelection);
+    enableMenuItem(menu, CMD_PASTE, clipboardHasText);
+    enableMenuItem(menu, CMD_IMPORT, fieldId != ID_KEYPHRASES);
+}
+
+}  // namespace
+
 MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
+    if (id >= kFirstToolButton && id <= kLastToolButton) {
+        WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+        app->sourceId = static_cast<SHORT>(id);
+    }
     switch (id) {
+    case ID_OPEN_BROWSE:
+        applyBrowseMode(hwndMain, app, TRUE);
+        break;
+    case ID_CLOSE_BROWSE:
+        applyBrowseMode(hwndMain, app, FALSE);
+        break;
+    case CMD_BROWSE:
+        applyBrowseMode(hwndMain, app, !isItemChecked(app->hmenu11100, CMD_BROWSE));
+        break;
+    case CMD_READ_ONLY_MODE:
+        applyReadOnly(hwndMain, app, !isItemChecked(app->hmenu11100, CMD_READ_ONLY_MODE));
+        break;
+    case CMD_UNDO:
+    case CMD_CUT:
+    case CMD_COPY:
+    case CMD_PASTE:
+    case CMD_CLEAR:
+        editField(hwndMain, app, id);
+        break;
+    case ID_REPORT_SELECTED:
+        showReportPlaceholder(hwndMain, "Menu-Report: Selected files detected");
+        break;
+    case ID_REPORT_ALL:
+        showReportPlaceholder(hwndMain, "Menu-Report: All files detected");
+        break;
+    case ID_REPORT_TREE:
+        showReportPlaceholder(hwndMain, "Menu-Report: Full tree detected");
+        break;
     case CMD_EXIT:
         return closeMainWindow(hwndMain, app, FALSE);
     case CMD_PRODUCT_INFO:
         showProductInfo(hwndMain);
-        return 0;
+        break;
+    case ID_LAST_WRITE:
+    case ID_CREATION:
+    case ID_LAST_ACCESS:
+        // the date dialog for that stamp
+    case ID_PREVIOUS_FILE:
+    case ID_NEXT_FILE:
+        // the file list's previous and next file
+    case ID_SAVE_ATTRIBUTES:
+    case CMD_SAVE_ATTRIBUTES:
+        // saving the edited attributes
+    case ID_IMPORT:
+    case ID_IMPORT_AUTOMATIC:
+    case ID_IMPORT_DESCRIPTION_FILE:
+    case ID_IMPORT_ARCHIVE:
+    case ID_IMPORT_USER_DEFINED:
+    case ID_IMPORT_OTHER:
+        // the imports: by the default mode, automatic, description file, archive, user program, other file
+    case CMD_SELECT_ALL:
+    case CMD_DESELECT_ALL:
+    case CMD_MASK:
+    case CMD_REFRESH:
+        // the file lists' selection commands, the mask dialog and re-reading the folder
+    case CMD_GENERAL_PREFERENCES:
+        // the preferences notebook
+    case CMD_FONT:
+        // the font dialog
+        break;
     default:
-        return 0;
+        // Report and Find on the tool bar, Find and help in the menus, and
+        // the log window button have no function.
+        break;
     }
+    return 0;
 }
 
-// Placeholder body: the context menus are being written on their own branch.
-MRESULT showContextMenu(HWND, AppData *, USHORT) { return 0; }
+MRESULT showContextMenu(HWND hwndMain, AppData *app, USHORT controlId) {
+    app->sourceId = static_cast<SHORT>(controlId);
+    HWND menu = app->hmenu11100;
+    if (isTextField(controlId)) {
+        updateEditItems(hwndMain, app, controlId);
+        menu = app->hmenu200;
+    }
+    POINTL at;
+    WinQueryMsgPos(WinQueryAnchorBlock(hwndMain), &at);
+    WinPopupMenu(HWND_DESKTOP, hwndMain, menu, at.x, at.y, 0,
+                 PU_HCONSTRAIN | PU_VCONSTRAIN | PU_KEYBOARD | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 | PU_MOUSEBUTTON3);
+    return 0;
+}

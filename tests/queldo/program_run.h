@@ -41,6 +41,23 @@ inline POINTL centreOf(HWND hwnd) {
     return centre;
 }
 
+// A point of the window that none of its children covers, away from its
+// border, in desktop coordinates; searched from the top left.
+inline POINTL freePlaceIn(HWND hwnd) {
+    RECTL rect;
+    WinQueryWindowRect(hwnd, &rect);
+    constexpr LONG kBorder = 10;
+    for (LONG y = rect.yTop - kBorder; y > rect.yBottom + kBorder; y -= 3)
+        for (LONG x = rect.xLeft + kBorder; x < rect.xRight - kBorder; x += 3) {
+            POINTL at{x, y};
+            if (WinWindowFromPoint(hwnd, &at, FALSE) != hwnd) continue;
+            WinMapWindowPoints(hwnd, HWND_DESKTOP, &at, 1);
+            return at;
+        }
+    ADD_FAILURE() << "no free place in the window";
+    return {};
+}
+
 inline void click(POINTL at) {
     PmtPointerMove(at.x, at.y);
     PmtPointerButton(1, TRUE);
