@@ -167,9 +167,10 @@ bool isMinimizedOrMaximized(HWND hwnd) {
 }
 
 // After a change that should have resized the window: when the size stayed
-// and so no sizing laid the controls out, they are laid out for it here.
+// (or the window is maximized) and so no sizing laid the controls out, they
+// are laid out for the present size here.
 void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
-    if (statics.laidOut || isMinimizedOrMaximized(hwndMain)) return;
+    if (statics.laidOut || (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) return;
     if (app->browseState < 0) app->browseState = 0;
     SWP now;
     WinQueryWindowPos(hwndMain, &now);
@@ -300,17 +301,10 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
         WinSetWindowUShort(hwndMain, QWS_CXRESTORE, static_cast<USHORT>(newCx));
         WinSetWindowUShort(hwndMain, QWS_CYRESTORE, static_cast<USHORT>(newCy));
     }
+    statics.laidOut = false;
+    if (!minMax && (newCx != cx || newCy != cy)) setWindowSize(hwndMain, newCx, newCy);
     // Before the browse mode is first set the window is only measured.
-    if (app->browseState >= 0 && statics.charWidth) {
-        statics.laidOut = false;
-        if (!minMax && (newCx != cx || newCy != cy)) setWindowSize(hwndMain, newCx, newCy);
-        if (!statics.laidOut && !(WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) {
-            WinQueryWindowPos(hwndMain, &now);
-            layoutControls(hwndMain, now.cx, now.cx, now.cy, app);
-        }
-    } else if (!minMax && (newCx != cx || newCy != cy)) {
-        setWindowSize(hwndMain, newCx, newCy);
-    }
+    if (app->browseState >= 0 && statics.charWidth) layoutIfNoSizingDid(hwndMain, app);
     WinSendDlgItemMsg(hwndMain, ID_FOLDER_LIST, LM_SETITEMHEIGHT, MPFROMLONG(general->itemHeight), 0);
 }
 

@@ -291,6 +291,37 @@ TEST_F(MainLayout, AFontChangedOutsideBrowseModeGivesAFullLayoutWhenBrowsingAgai
     });
 }
 
+// A maximized window keeps its size through a font change and is laid out
+// for the new font at once; it is restored to its rescaled size.
+TEST_F(MainLayout, AFontChangeWhileMaximizedRescalesTheRestoredSize) {
+    const LONG cx = 900, cy = 600;
+    const LONG newCx = rounded(cx - 180, kCourier.w, kSystemVio.w) + 180;
+    const LONG newCy = rounded(cy - 120, kCourier.h, kSystemVio.h) + 120;
+    Lists lists{3 * kSystemVio.w + 22, 30 * kSystemVio.w + 22};
+    SWP maximized{};
+    writeStart(kSystemVio, true, place(0, 0, cx, cy));
+    runWith({
+        [] { setFrameState(SWP_MAXIMIZE); },
+        [&] {
+            maximized = windowPos(mainWindow());
+            lists = {rounded(lists.drive, maximized.cx, cx), rounded(lists.folder, maximized.cx, cx)};
+            setFontFromOutside(kCourier.name);
+        },
+        [&] {
+            EXPECT_EQ(frameState(), ULONG(WS_MAXIMIZED));
+            EXPECT_EQ(windowPos(mainWindow()).cx, maximized.cx);
+            expectLayout(kCourier, lists, true);
+            setFrameState(SWP_RESTORE);
+        },
+        [&] {
+            EXPECT_EQ(windowPos(mainWindow()).cx, newCx);
+            EXPECT_EQ(windowPos(mainWindow()).cy, newCy);
+            expectLayout(kCourier, {rounded(lists.drive, newCx, maximized.cx), rounded(lists.folder, newCx, maximized.cx)},
+                         true);
+        },
+    });
+}
+
 // A font dropped on the window, or set by the program itself, is taken
 // once: the window scales once, the same font again changes nothing, and
 // the name is kept whole.
