@@ -254,6 +254,27 @@ TEST_F(MainLayout, EveryControlStandsWhereTheRulesPutItThroughEveryChange) {
     }
 }
 
+// Started outside browse mode the window has the fixed height and no
+// maximize button; the stored browse size comes back with browse mode.
+TEST_F(MainLayout, AStartOutsideBrowseModeHasTheFixedHeight) {
+    const Lists lists{3 * kCourier.w + 22, 30 * kCourier.w + 22};
+    writeStart(kCourier, false, place(0, 0, 800, 560));
+    runWith({
+        [&] {
+            EXPECT_EQ(windowPos(mainWindow()).cx, 800);
+            EXPECT_EQ(windowPos(mainWindow()).cy, fixedHeight(kCourier));
+            EXPECT_FALSE(hasMaximizeButton(mainWindow()));
+            expectLayout(kCourier, lists, false);
+            setBrowseMode(true);
+        },
+        [&] {
+            EXPECT_EQ(windowPos(mainWindow()).cy, 560);
+            EXPECT_TRUE(hasMaximizeButton(mainWindow()));
+            expectLayout(kCourier, lists, true);
+        },
+    });
+}
+
 TEST_F(MainLayout, ANewProfileWithEightPixelCharactersStartsWithTheListMinimums) {
     writeStart(kCourier, true, place(0, 0, 900, 500));
     runWith({[] {
