@@ -369,8 +369,9 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     SWP now;
     // Minimize, maximize and restore are the frame's; WM_MINMAXFRAME lays
     // them out.
-    if (!app || !app->settings.general.ctlPos || !swp || !(swp->fl & SWP_SIZE) || (swp->fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) ||
-        !WinQueryWindowPos(hwndMain, &now) || (swp->cx == now.cx && swp->cy == now.cy))
+    if (!app || !app->settings.general.ctlPos || !swp || !(swp->fl & SWP_SIZE) ||
+        (swp->fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) || !WinQueryWindowPos(hwndMain, &now) ||
+        (swp->cx == now.cx && swp->cy == now.cy))
         return WinDefDlgProc(hwndMain, WM_ADJUSTWINDOWPOS, mp1, mp2);
     if (swp->cx < app->cxMin) {
         swp->cx = app->cxMin;
@@ -408,7 +409,8 @@ MRESULT minMaxFrame(HWND hwndMain, AppData *app, PSWP swp) {
     if (swp->fl & SWP_MINIMIZE) {
         showDateFields(hwndMain, app, FALSE);
     } else if (swp->fl & SWP_RESTORE) {
-        if (!minimized || statics.lastSeenMaximized) layoutControls(hwndMain, statics.swpMaximized.cx, swp->cx, swp->cy, app);
+        if (!minimized || statics.lastSeenMaximized)
+            layoutControls(hwndMain, statics.swpMaximized.cx, swp->cx, swp->cy, app);
         if (minimized) showDateFields(hwndMain, app, TRUE);
         statics.lastSeenMaximized = false;
     } else if (swp->fl & SWP_MAXIMIZE) {

@@ -337,8 +337,8 @@ TEST_F(MainLayout, AFontChangeWhileMaximizedRescalesTheRestoredSize) {
         [&] {
             EXPECT_EQ(windowPos(mainWindow()).cx, newCx);
             EXPECT_EQ(windowPos(mainWindow()).cy, newCy);
-            expectLayout(kCourier, {rounded(lists.drive, newCx, maximized.cx), rounded(lists.folder, newCx, maximized.cx)},
-                         true);
+            expectLayout(kCourier,
+                         {rounded(lists.drive, newCx, maximized.cx), rounded(lists.folder, newCx, maximized.cx)}, true);
         },
     });
 }
@@ -357,7 +357,8 @@ TEST_F(MainLayout, ANewFontIsTakenOnceAndStored) {
     const struct {
         const char *font;
         void (*set)(const char *);
-    } cases[] = {{kCourier.name, setFontFromOutside}, {kLongName, setFontFromOutside}, {kCourier.name, setFontFromProgram}};
+    } cases[] = {
+        {kCourier.name, setFontFromOutside}, {kLongName, setFontFromOutside}, {kCourier.name, setFontFromProgram}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.font);
         const LONG cx = 900;
