@@ -42,7 +42,7 @@ deps:
 	bash scripts/install-deps.sh
 
 # The pictures in docs/screenshots, drawn headless by the examples and by
-# the program's start-up test.
+# the program's start-up and main window tests.
 SHOTS := docs/screenshots
 screenshots: build
 	mkdir -p $(SHOTS)
@@ -52,6 +52,8 @@ screenshots: build
 	$(BUILD_DIR)/examples/std-dialogs/std-dialogs-demo --png-font $(SHOTS)/font-dialog.png
 	OS2_BACKEND=headless OS2_SCREENSHOTS=$(CURDIR)/$(SHOTS) $(BUILD_DIR)/tests/queldo/queldo_shell_tests \
 		--gtest_filter='Logo.*' > /dev/null
+	OS2_BACKEND=headless OS2_SCREENSHOTS=$(CURDIR)/$(SHOTS) $(BUILD_DIR)/tests/queldo/queldo_mainwin_tests \
+		--gtest_filter='MainWindowPictures.*' > /dev/null
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -25,7 +25,9 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2);
 // maximize and restore. Answers 0.
 MRESULT minMaxFrame(HWND hwndMain, AppData *app, PSWP swp);
 
-// WM_MOUSEMOVE, WM_BUTTON1MOTIONSTART, WM_BUTTON1UP, WM_BUTTON1MOTIONEND:
-// the splitters between the lists; what they do not use goes to the
+// WM_MOUSEMOVE, WM_BUTTON1DOWN, WM_BUTTON1MOTIONSTART, WM_BUTTON1UP,
+// WM_BUTTON1MOTIONEND: the splitters between the lists (a press on a gap
+// starts the drag at once, since the pointer leaves the narrow gap before
+// the motion threshold is passed); what they do not use goes to the
 // default dialog processing.
 MRESULT splitterMessage(HWND hwndMain, AppData *app, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -165,6 +165,7 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_TIMER:
         return bubbleTimer(hwnd, app, SHORT1FROMMP(mp1));
     case WM_MOUSEMOVE:
+    case WM_BUTTON1DOWN:
     case WM_BUTTON1MOTIONSTART:
     case WM_BUTTON1UP:
     case WM_BUTTON1MOTIONEND:

@@ -241,9 +241,14 @@ void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings) {
     HINI hini = PrfOpenProfile(WinQueryAnchorBlock(hwndMain), profilePath);
     if (hini) {
         // A window that was never shown still stands where the template put
-        // it; the stored place stays.
+        // it; the stored place stays. A minimized or maximized one is stored
+        // where it returns to when restored.
         SWP now;
         if (WinIsWindowVisible(hwndMain) && WinQueryWindowPos(hwndMain, &now)) {
+            if (now.fl & (SWP_MINIMIZE | SWP_MAXIMIZE)) {
+                now.x = static_cast<SHORT>(WinQueryWindowUShort(hwndMain, QWS_XRESTORE));
+                now.y = static_cast<SHORT>(WinQueryWindowUShort(hwndMain, QWS_YRESTORE));
+            }
             settings->swpMain.x = now.x;
             settings->swpMain.y = now.y;
         }
