@@ -252,4 +252,14 @@ TEST_F(Commands, ReportFindHelpAndTheLogWindowDoNothing) {
     EXPECT_EQ(sourceId, ID_FIND);  // the tool buttons name themselves the source
 }
 
+TEST_F(Commands, BrowseTwiceReturnsToTheStartingModeWithItsCheckMark) {
+    std::vector<bool> checked;
+    auto record = [&] { checked.push_back(itemHas(appDataOf(mainWindow())->hmenu11100, CMD_BROWSE, MIA_CHECKED)); };
+    runWith({record, [] { rightClick(freePlaceIn(mainWindow())); }, [] { choose("flb"); }, record,
+             [] { rightClick(freePlaceIn(mainWindow())); }, [] { choose("flb"); }, record});
+    ASSERT_EQ(checked.size(), 3u);
+    EXPECT_NE(checked[1], checked[0]);
+    EXPECT_EQ(checked[2], checked[0]);
+}
+
 }  // namespace
