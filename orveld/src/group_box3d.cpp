@@ -76,15 +76,39 @@ void drawCaption(ControlData *cd, ULONG style, const RECTL &captionRect) {
     drawText(cd, flags, &r);
 }
 
+// The controls placed on the box are its siblings, above or below it; its
+// own background goes around them.
+void excludeSiblings(HWND hwnd, ControlData *cd) {
+    SWP own;
+    WinQueryWindowPos(hwnd, &own);
+    HENUM walk = WinBeginEnumWindows(cd->hwndParent);
+    while (HWND sibling = WinGetNextWindow(walk)) {
+        if (sibling == hwnd || !WinIsWindowVisible(sibling)) continue;
+        SWP pos;
+        WinQueryWindowPos(sibling, &pos);
+        RECTL r{pos.x - own.x, pos.y - own.y, pos.x - own.x + pos.cx, pos.y - own.y + pos.cy};
+        GpiExcludeClipRectangle(cd->hps, &r);
+    }
+    WinEndEnumWindows(walk);
+}
+
 void framePaint(HWND hwnd, ControlData *cd) {
     cd->hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
     useRgbColors(cd);
+    // A parent that clips its children never paints beneath the box, so the
+    // box cannot be seen through: it paints its own background at once.
+    const bool opaque = (WinQueryWindowULong(cd->hwndParent, QWL_STYLE) & WS_CLIPCHILDREN) != 0;
     const bool hasCaption = *textOf(cd) != 0;
     if (!hasCaption) {
         cd->style = paintingStyle(cd, cd->style);
-    } else if (cd->dirty) {
+    } else if (cd->dirty && !opaque) {
         repaintThroughParent(hwnd, cd);
         return;
+    }
+    cd->dirty = FALSE;
+    if (opaque) {
+        excludeSiblings(hwnd, cd);
+        fillWindow(cd, cd->clrBack);
     }
     const ULONG style = cd->style;
     const GroupBoxLayout layout = groupBoxGeometry(style, windowCx(cd), windowCy(cd), static_cast<LONG>(cd->textCx),

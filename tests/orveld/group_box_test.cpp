@@ -36,6 +36,25 @@ TEST_F(GroupBox, OrdinaryAttributesBox) {
     EXPECT_LE(ink.yTop, cy - 2);
 }
 
+TEST_F(GroupBox, UnderAParentThatClipsItsChildrenTheBoxPaintsItsBackground) {
+    WinSetWindowBits(parent, QWL_STYLE, WS_CLIPCHILDREN, WS_CLIPCHILDREN);
+    const LONG cx = 180, cy = 90;
+    HWND box = make(WC_3DGROUPBOX, "Ordinary attributes:", GBS_INNERCAPTION | 1, 60, 150, cx, cy, 107);
+    HWND check = make(WC_BUTTON, "A", BS_AUTOCHECKBOX, 70, 160, 40, 20, 108, false);
+    const ULONG checkPixel = pixel(check, 20, 10);
+    // Moved, as a layout moves it, and repainted alone: the inside is the
+    // box's background, the caption is there, the control on it stays.
+    WinSetWindowPos(box, HWND_TOP, 50, 140, 0, 0, SWP_MOVE | SWP_ZORDER);  // over the check box, as in dialogs
+    PmtRunUntilIdle();
+    WinInvalidateRect(box, nullptr, FALSE);
+    PmtRunUntilIdle();
+    EXPECT_EQ(pixel(box, cx / 2, 30), kBack);
+    EXPECT_EQ(pixel(box, cx - 20, 20), kBack);
+    const RECTL ink = boundsOfColor(box, kText);
+    EXPECT_LE(ink.xLeft, ink.xRight) << "no caption";
+    EXPECT_EQ(pixel(check, 20, 10), checkPixel);
+}
+
 TEST_F(GroupBox, EtchedOrdinaryAttributesBox) {
     const LONG cx = 180, cy = 90;
     HWND box = drawn("Ordinary attributes:", GBS_INNERCAPTION | 2 | (1 << 3), cx, cy);
