@@ -174,10 +174,13 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return takeOverSettings(hwnd, app);
     case WM_CLOSE:
         return closeMainWindow(hwnd, app, LONGFROMMP(mp1) == 1);
+    case WM_DRAWITEM:            // the folder list's items, drawn by the lists
+    case WM_CONTROL:             // the lists' and the subject field's notices
+    case WMU_DROPFILES:          // files and folders dropped on the title bar
+    case WMU_IMPORTSTEP:         // the steps of an import run
+    case WM_APPTERMINATENOTIFY:  // the end of a program an import started
+        return WinDefDlgProc(hwnd, msg, mp1, mp2);
     default:
-        // The folder list's drawing (WM_DRAWITEM), the lists' notices
-        // (WM_CONTROL), drops on the title bar, the import steps and the
-        // ends of child programs join this table with their owners.
         return WinDefDlgProc(hwnd, msg, mp1, mp2);
     }
 }

@@ -1,0 +1,140 @@
+// The main dialog's own handling in whole runs: taking over the settings the
+// notebook edited, single-click opening, and the end of a run.
+#include <string>
+#include <vector>
+
+#include "mainwin/main_dialog.h"
+#include "mainwin/main_messages.h"
+#include "mainwin/settings_takeover.h"
+#include "queldo/program_run.h"
+#include "res/resource_ids.h"
+
+using namespace queldotest;
+
+namespace {
+
+HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
+
+bool itemHas(HWND menu, USHORT id, USHORT attribute) {
+    return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(attribute))) != 0;
+}
+
+class MainDialog : public ProgramRun {};
+
+TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
+    writeProfile({{"gen", "nologo", "1"}});
+    struct Seen {
+        bool readOnlyChecked, saveButtonEnabled, browseChecked, importDefaultChecked, descriptionItemEnabled;
+        bool reportCheckedIn200, reportCheckedIn11100, preferencesEnabled, notebookGone, prefsCleared;
+        LONG typed;
+    } seen{};
+    User user({[&] {
+                   HWND main = mainWindow();
+                   AppData *app = appDataOf(main);
+                   const bool browseBefore = itemHas(app->hmenu11100, CMD_BROWSE, MIA_CHECKED);
+                   // The notebook: a window of its own, and item 11113 disabled while it is open.
+                   HWND notebook = WinCreateWindow(HWND_OBJECT, WC_STATIC, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                                   1, nullptr, nullptr);
+                   app->settings.hwndPrefs = notebook;
+                   WinSendMsg(app->hmenu11100, MM_SETITEMATTR, MPFROM2SHORT(CMD_GENERAL_PREFERENCES, TRUE),
+                              MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+                   settingsCopy = app->settings;
+                   settingsCopy.general.subjectLength = 100;
+                   settingsCopy.general.readOnly = TRUE;
+                   settingsCopy.selection.showFileSel = !settingsCopy.selection.showFileSel;
+                   settingsCopy.selection.browseOnlyDir = FALSE;
+                   settingsCopy.import.defaultImport = ID_IMPORT_ARCHIVE;
+                   settingsCopy.import.descFileName[0] = '\0';
+                   settingsCopy.report.reportMode = ID_REPORT_TREE;
+                   WinSendMsg(main, WMU_APPLYSETTINGS, 0, 0);
+
+                   seen.readOnlyChecked = itemHas(app->hmenu200, CMD_READ_ONLY_MODE, MIA_CHECKED);
+                   seen.saveButtonEnabled = WinIsWindowEnabled(WinWindowFromID(main, ID_SAVE_ATTRIBUTES));
+                   seen.browseChecked = itemHas(app->hmenu11100, CMD_BROWSE, MIA_CHECKED) != browseBefore;
+                   seen.importDefaultChecked = itemHas(app->hmenu200, ID_IMPORT_ARCHIVE, MIA_CHECKED) &&
+                                               !itemHas(app->hmenu200, ID_IMPORT_AUTOMATIC, MIA_CHECKED);
+                   seen.descriptionItemEnabled = !itemHas(app->hmenu200, ID_IMPORT_DESCRIPTION_FILE, MIA_DISABLED);
+                   seen.reportCheckedIn200 = itemHas(app->hmenu200, ID_REPORT_TREE, MIA_CHECKED) &&
+                                             !itemHas(app->hmenu200, ID_REPORT_SELECTED, MIA_CHECKED);
+                   seen.reportCheckedIn11100 = itemHas(app->hmenu11100, ID_REPORT_TREE, MIA_CHECKED);
+                   seen.preferencesEnabled = !itemHas(app->hmenu11100, CMD_GENERAL_PREFERENCES, MIA_DISABLED);
+                   seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
+                   seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
+
+                   WinSendMsg(main, WM_CONTROL, 0, 0);  // nothing listens yet; the table passes it on
+                   HWND subject = WinWindowFromID(main, ID_SUBJECT);
+                   WinSendMsg(subject, EM_SETREADONLY, MPFROMSHORT(FALSE), 0);  // to type the limit's worth
+                   WinSetFocus(HWND_DESKTOP, subject);
+                   PmtType(std::string(150, 'x').c_str());
+                   PmtRunUntilIdle();
+                   seen.typed = WinQueryWindowTextLength(subject);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_TRUE(seen.readOnlyChecked);
+    EXPECT_FALSE(seen.saveButtonEnabled);
+    EXPECT_TRUE(seen.browseChecked);
+    EXPECT_TRUE(seen.importDefaultChecked);
+    EXPECT_FALSE(seen.descriptionItemEnabled);
+    EXPECT_TRUE(seen.reportCheckedIn200);
+    EXPECT_TRUE(seen.reportCheckedIn11100);
+    EXPECT_TRUE(seen.preferencesEnabled);
+    EXPECT_TRUE(seen.notebookGone);
+    EXPECT_TRUE(seen.prefsCleared);
+    EXPECT_EQ(seen.typed, 100);
+    EXPECT_EQ(stored("gen", "ronly"), "1");
+    EXPECT_EQ(stored("gen", "subj"), "100");
+    EXPECT_EQ(stored("rep", "mode"), "2510");
+}
+
+// What the dialog is sent while the user clicks in a list.
+std::vector<ULONG> listNotices;
+PFNWP mainProc = nullptr;
+
+MRESULT EXPENTRY watchControlNotices(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CONTROL) listNotices.push_back(LONGFROMMP(mp1));
+    return mainProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(MainDialog, ASingleClickOpensOnlyWhenSetTo) {
+    for (const char *openNotify : {"1", "5"}) {
+        SCOPED_TRACE(openNotify);
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "1clk", openNotify}});
+        listNotices.clear();
+        User user({[] {
+                       HWND main = mainWindow();
+                       mainProc = WinSubclassWindow(main, watchControlNotices);
+                       HWND list = WinWindowFromID(main, ID_FILE_LIST);
+                       WinPostMsg(main, WMU_CONTROLNOTIFY, MPFROMSHORT(ID_FILE_LIST), MPFROMHWND(list));
+                   },
+                   [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+        const std::vector<ULONG> opened{static_cast<ULONG>(ID_FILE_LIST) | (static_cast<ULONG>(LN_ENTER) << 16)};
+        EXPECT_EQ(listNotices, std::string(openNotify) == "1" ? opened : std::vector<ULONG>{});
+    }
+}
+
+// The source of the last command as each late command or menu left it.
+std::vector<SHORT> sourcesAfter;
+
+MRESULT EXPENTRY watchSources(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    MRESULT result = mainProc(hwnd, msg, mp1, mp2);
+    if (msg == WM_COMMAND || msg == WMU_CONTEXTMENU) sourcesAfter.push_back(appDataOf(hwnd)->sourceId);
+    return result;
+}
+
+TEST_F(MainDialog, AfterTheCloseHasStartedCommandsAndMenusAreIgnored) {
+    writeProfile({{"gen", "nologo", "1"}});
+    sourcesAfter.clear();
+    User user({[] {
+        HWND main = mainWindow();
+        mainProc = WinSubclassWindow(main, watchSources);
+        WinPostMsg(main, WM_CLOSE, 0, 0);
+        WinPostMsg(main, WM_COMMAND, MPFROMSHORT(ID_FIND), 0);         // a tool button names itself the source
+        WinPostMsg(main, WMU_CONTEXTMENU, MPFROMSHORT(ID_SUBJECT), 0);  // a menu names its field
+    }});
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_EQ(sourcesAfter, (std::vector<SHORT>{1, 1}));  // as the start left it
+}
+
+}  // namespace
