@@ -12,6 +12,7 @@
 
 #include "shell/queldo_main.h"
 #include "os2test.h"
+#include "queldo/screenshot.h"
 #include "queldo/shell/shell_fixture.h"
 
 namespace queldotest {
@@ -79,15 +80,6 @@ inline void clickCloseButton(HWND frame) {
     POINTL at{rect.xRight - 6, rect.yTop / 2};
     WinMapWindowPoints(buttons, HWND_DESKTOP, &at, 1);
     click(at);
-}
-
-// With OS2_SCREENSHOTS naming a folder, the desktop as it is now goes there.
-inline void keepScreenshot(const char *name) {
-    const char *dir = std::getenv("OS2_SCREENSHOTS");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    PmtRunUntilIdle();
-    EXPECT_TRUE(PmtSavePng((std::filesystem::path(dir) / name).string().c_str()));
 }
 
 // The user: each time the program waits for input it answers a message box

@@ -7,11 +7,13 @@
 
 #include "orveld/orveld.h"
 #include "platform/frames/desktop_fixture.h"
+#include "queldo/screenshot.h"
 #include "res/class_names.h"
 #include "res/dialog_resources.h"
 #include "res/resource_ids.h"
 
 using namespace pmtest;
+using queldotest::keepScreenshot;
 
 namespace {
 
@@ -38,14 +40,6 @@ protected:
 
     static const os2res::DialogTemplate &dialogTemplate(ULONG id) {
         return *static_cast<const os2res::DialogTemplate *>(PmrFindResource(NULLHANDLE, RT_DIALOG, id)->pData);
-    }
-
-    static void keepScreenshot(const char *name) {
-        const char *dir = std::getenv("OS2_SCREENSHOTS");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        PmtRunUntilIdle();
-        EXPECT_TRUE(PmtSavePng((std::filesystem::path(dir) / name).string().c_str()));
     }
 };
 
