@@ -1,5 +1,7 @@
 #include "mainwin/commands.h"
 
+#include "browse/file_lists.h"
+#include "browse/selection.h"
 #include "controls/product_info.h"
 #include "mainwin/closing.h"
 #include "mainwin/layout.h"
@@ -118,6 +120,21 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
         break;
     case CMD_EXIT:
         return closeMainWindow(hwndMain, app, FALSE);
+    case ID_PREVIOUS_FILE:
+        previousFile(hwndMain, app);
+        break;
+    case ID_NEXT_FILE:
+        nextFile(hwndMain, app);
+        break;
+    case CMD_SELECT_ALL:
+        selectAll(hwndMain, app);
+        break;
+    case CMD_DESELECT_ALL:
+        deselectAll(hwndMain, app);
+        break;
+    case CMD_REFRESH:
+        refreshLists(hwndMain, app);
+        break;
     case CMD_PRODUCT_INFO:
         showProductInfo(hwndMain);
         break;
@@ -125,9 +142,6 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_CREATION:
     case ID_LAST_ACCESS:
         // the date dialog for that stamp
-    case ID_PREVIOUS_FILE:
-    case ID_NEXT_FILE:
-        // the file list's previous and next file
     case ID_SAVE_ATTRIBUTES:
     case CMD_SAVE_ATTRIBUTES:
         // saving the edited attributes
@@ -138,11 +152,8 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_IMPORT_USER_DEFINED:
     case ID_IMPORT_OTHER:
         // the imports: by the default mode, automatic, description file, archive, user program, other file
-    case CMD_SELECT_ALL:
-    case CMD_DESELECT_ALL:
     case CMD_MASK:
-    case CMD_REFRESH:
-        // the file lists' selection commands, the mask dialog and re-reading the folder
+        // the mask dialog
     case CMD_GENERAL_PREFERENCES:
         // the preferences notebook
     case CMD_FONT:

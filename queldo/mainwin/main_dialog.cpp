@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "browse/file_lists.h"
 #include "browse/path_services.h"
+#include "browse/selection.h"
 #include "controls/enhanced_classes.h"
 #include "controls/tool_bar.h"
 #include "mainwin/closing.h"
@@ -18,22 +20,13 @@
 
 namespace {
 
-constexpr size_t kSelectionArrayBytes = 4000;  // the count and 1999 indexes; it grows when needed
-constexpr SHORT kNoSelection = -1;
-constexpr SHORT kSelectionEnd = -3;
 constexpr USHORT kDialogItself = DLG_MAIN;  // the control id of a context menu asked for the dialog
 constexpr LONG kSingleClickOpens = 1;       // openNotify: a click acts as Enter
 
 // The blocks the window keeps for its life. A failure is reported and the
 // window closes from the message loop, not inside this handler.
 bool allocateWindowBlocks(AppData *app) {
-    app->selArray = static_cast<PSHORT>(queldoAlloc(kSelectionArrayBytes));
-    if (!app->selArray) {
-        showError(HWND_DESKTOP, "Allocation for array of selected files failed!");
-        return false;
-    }
-    app->selArray[0] = kNoSelection;
-    app->selArray[1] = kSelectionEnd;
+    if (!createSelection(app)) return false;
 
     GeneralSettings &general = app->settings.general;
     general.ctlPos = static_cast<PSWP>(queldoAlloc(kControlPositionCount * sizeof(SWP)));
@@ -114,8 +107,8 @@ void initMainWindow(HWND hwnd, AppData *app) {
     if (!app->curPath.name[0]) chooseStartFolder(app);
     app->isHPFS = isHpfsDrive(app->curPath.dir[0]);
     showDateFields(hwnd, app->isHPFS);
-    // The drive, folder and file lists are filled here once they exist;
-    // filling them also sets the title.
+    fillDriveList(hwnd, app);
+    fillLists(hwnd, app);  // also sets the title and loads the first file
 
     settings.hwndPrefs = NULLHANDLE;
     DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MINOR, &settings.osMinorVersion, sizeof settings.osMinorVersion);
@@ -174,8 +167,10 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return takeOverSettings(hwnd, app);
     case WM_CLOSE:
         return closeMainWindow(hwnd, app, LONGFROMMP(mp1) == 1);
-    case WM_DRAWITEM:            // the folder list's items, drawn by the lists
-    case WM_CONTROL:             // the lists' and the subject field's notices
+    case WM_DRAWITEM:
+        return drawFolderItem(hwnd, app, static_cast<POWNERITEM>(PVOIDFROMMP(mp2)));
+    case WM_CONTROL:
+        return controlNotify(hwnd, app, mp1);
     case WMU_DROPFILES:          // files and folders dropped on the title bar
     case WMU_IMPORTSTEP:         // the steps of an import run
     case WM_APPTERMINATENOTIFY:  // the end of a program an import started

@@ -61,7 +61,7 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
                    seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
                    seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
 
-                   WinSendMsg(main, WM_CONTROL, 0, 0);  // nothing listens yet; the table passes it on
+                   WinSendMsg(main, WM_CONTROL, 0, 0);  // a notice of no control is ignored
                    HWND subject = WinWindowFromID(main, ID_SUBJECT);
                    WinSendMsg(subject, EM_SETREADONLY, MPFROMSHORT(FALSE), 0);  // to type the limit's worth
                    WinSetFocus(HWND_DESKTOP, subject);

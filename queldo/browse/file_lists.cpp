@@ -1,0 +1,317 @@
+#include "browse/file_lists.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "attrs/leave_file.h"
+#include "browse/mask_match.h"
+#include "browse/path_services.h"
+#include "browse/selection.h"
+#include "res/resource_ids.h"
+#include "shell/messages.h"
+
+namespace {
+
+constexpr ULONG kAllEntries = FILE_ARCHIVED | FILE_DIRECTORY | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
+constexpr int kDriveCount = 26;
+constexpr PCSZ kListsFull = "Only the first 32767 entries of this folder are listed.";
+// The pointer and the text of a folder item move right by this much per level.
+constexpr LONG kLevelIndent = 7;
+constexpr LONG kIconLeft = 3;
+constexpr LONG kTextLeft = 30;
+
+SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
+
+SHORT firstSelected(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)); }
+
+SHORT insertItem(HWND list, SHORT where, PCSZ text) {
+    return SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(where), MPFROMP(text)));
+}
+
+void itemText(HWND list, SHORT index, CHAR (&text)[kTextSize]) {
+    text[0] = '\0';
+    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, kTextSize), MPFROMP(text));
+}
+
+unsigned char folded(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+int compareFolded(PCSZ a, PCSZ b) {
+    for (;; ++a, ++b) {
+        const unsigned char x = folded(*a), y = folded(*b);
+        if (x != y) return x < y ? -1 : 1;
+        if (!x) return 0;
+    }
+}
+
+bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
+
+// The folder entry, when present, stands first; the sorted items follow it.
+SHORT sortedStart(HWND list) {
+    if (itemCount(list) == 0) return 0;
+    CHAR first[kTextSize];
+    itemText(list, 0, first);
+    return isFolderEntry(first) ? 1 : 0;
+}
+
+// The first sorted item that does not sort before text.
+SHORT lowerBound(HWND list, PCSZ text) {
+    SHORT low = sortedStart(list), high = itemCount(list);
+    CHAR item[kTextSize];
+    while (low < high) {
+        const SHORT mid = static_cast<SHORT>((low + high) / 2);
+        itemText(list, mid, item);
+        if (compareFolded(item, text) < 0)
+            low = static_cast<SHORT>(mid + 1);
+        else
+            high = mid;
+    }
+    return low;
+}
+
+bool isRoot(PCSZ dir) { return dir[3] == '\0'; }
+
+// The path of the folder `depth` levels below the root on the way to dir.
+void ancestorOf(PCSZ dir, USHORT depth, CHAR (&path)[kTextSize]) {
+    size_t end = 3;  // the root, with its backslash
+    for (USHORT level = 0; level < depth; ++level) {
+        end += std::strcspn(dir + end, "\\");
+        if (level + 1 < depth && dir[end]) ++end;
+    }
+    std::snprintf(path, kTextSize, "%.*s", static_cast<int>(end), dir);
+}
+
+// Whether the fill selects a file list entry: with nothing chosen, the
+// folder entry (and with "select all files", everything); else the entries
+// the mask matches, or the one entry of that exact name.
+bool entryChosen(const AppData *app, PCSZ entry) {
+    PCSZ chosen = app->curPath.name;
+    if (chosen[0] == '\\') {
+        const SelectionSettings &sel = app->settings.selection;
+        return isFolderEntry(entry) || (sel.extendedSel && sel.selectAllFiles);
+    }
+    return hasWildcards(chosen) ? matchMask(chosen, entry) != 0 : std::strcmp(chosen, entry) == 0;
+}
+
+// The root and the path's folders, each an item; the current one selected.
+void listPathFolders(HWND folders, AppData *app) {
+    PCSZ dir = app->curPath.dir;
+    const CHAR root[] = {dir[0], ':', '\\', '\0'};
+    insertItem(folders, LIT_END, root);
+    app->folderDepth = 0;
+    CHAR component[kTextSize];
+    for (PCSZ part = dir + 3; *part;) {
+        const size_t length = std::strcspn(part, "\\");
+        std::snprintf(component, sizeof component, "%.*s", static_cast<int>(length), part);
+        insertItem(folders, LIT_END, component);
+        ++app->folderDepth;
+        part += length;
+        if (*part) ++part;
+    }
+    selectListItem(app, folders, static_cast<SHORT>(app->folderDepth), TRUE);
+    app->folderIndex = static_cast<SHORT>(app->folderDepth);
+}
+
+// The current folder's entries: subfolders to the folder list, files and
+// "." to the file list. FALSE when a list was full.
+bool listFolderEntries(HWND folders, HWND files, AppData *app) {
+    bool complete = true;
+    HDIR hdir = HDIR_CREATE;
+    FILEFINDBUF3 found;
+    ULONG n = 1;
+    if (DosFindFirst("*", &hdir, kAllEntries, &found, sizeof found, &n, FIL_STANDARD) != NO_ERROR) return true;
+    do {
+        PCSZ name = found.achName;
+        if (std::strcmp(name, "..") == 0) continue;
+        if ((found.attrFile & FILE_DIRECTORY) && !isFolderEntry(name)) {
+            if (insertItem(folders, LIT_END, name) < 0) complete = false;
+            continue;
+        }
+        const SHORT index = addFileEntry(files, name);
+        if (index < 0)
+            complete = false;
+        else if (entryChosen(app, name))
+            selectListItem(app, files, index, TRUE);
+    } while (n = 1, DosFindNext(hdir, &found, sizeof found, &n) == NO_ERROR && n);
+    DosFindClose(hdir);
+    return complete;
+}
+
+}  // namespace
+
+void selectListItem(AppData *app, HWND list, SHORT index, BOOL select) {
+    app->listUpdating = TRUE;
+    WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(index), MPFROMSHORT(select));
+    app->listUpdating = FALSE;
+}
+
+void fillDriveList(HWND hwndMain, AppData *app) {
+    HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
+    ULONG current = 0, map = 0;
+    DosQueryCurrentDisk(&current, &map);
+    for (int drive = 0; drive < kDriveCount; ++drive) {
+        if (!(map & (1UL << drive))) continue;
+        const CHAR text[] = {'[', static_cast<CHAR>('A' + drive), ']', '\0'};
+        const SHORT index = insertItem(list, LIT_END, text);
+        if (static_cast<ULONG>(drive + 1) != current) continue;
+        selectListItem(app, list, index, TRUE);
+        app->driveIndex = index;
+    }
+}
+
+void fillLists(HWND hwndMain, AppData *app) {
+    HWND folders = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
+    HWND files = WinWindowFromID(hwndMain, ID_FILE_LIST);
+    app->listUpdating = TRUE;
+    WinSendMsg(folders, LM_DELETEALL, 0, 0);
+    WinSendMsg(files, LM_DELETEALL, 0, 0);
+    app->listUpdating = FALSE;
+    listPathFolders(folders, app);
+    if (!listFolderEntries(folders, files, app)) WinSetDlgItemText(hwndMain, ID_STATUS_BAR, kListsFull);
+    // A mask that matches nothing shows the folder itself.
+    if (hasWildcards(app->curPath.name) && firstSelected(files) == LIT_NONE && sortedStart(files) == 1)
+        selectListItem(app, files, 0, TRUE);
+    selectFile(hwndMain, app);
+}
+
+void changeDrive(HWND hwndMain, AppData *app) {
+    HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
+    const SHORT index = firstSelected(list);
+    if (app->listUpdating || index < 0 || index == app->driveIndex) return;
+    if (!confirmLeaveFile(hwndMain, app)) {
+        selectListItem(app, list, app->driveIndex, TRUE);
+        return;
+    }
+    CHAR text[kTextSize];
+    itemText(list, index, text);
+    if (checkDrive(hwndMain, text[1], &app->isHPFS) != 0) {
+        queryCurrentFolder(app->curPath.dir, nullptr);
+        selectListItem(app, list, app->driveIndex, TRUE);
+        return;
+    }
+    markListsRefilled(app);
+    queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    app->driveIndex = index;
+    fillLists(hwndMain, app);
+}
+
+void changeFolder(HWND hwndMain, AppData *app) {
+    if (app->listUpdating) return;
+    HWND list = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
+    const SHORT index = firstSelected(list);
+    if (index < 0) return;
+    if (!confirmLeaveFile(hwndMain, app)) {
+        selectListItem(app, list, app->folderIndex, TRUE);
+        return;
+    }
+    // An item of the path names the folder at its depth; a subfolder is
+    // named relative to the current folder.
+    CHAR target[kTextSize];
+    if (index <= app->folderDepth)
+        ancestorOf(app->curPath.dir, static_cast<USHORT>(index), target);
+    else
+        itemText(list, index, target);
+    markListsRefilled(app);
+    DosSetCurrentDir(target);  // a folder that cannot be entered leaves the current one listed
+    queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    fillLists(hwndMain, app);
+}
+
+void refreshLists(HWND hwndMain, AppData *app) {
+    if (checkDrive(hwndMain, app->curPath.dir[0], &app->isHPFS) != 0) {
+        showError(hwndMain, "Drive not ready! Cannot update listbox content!");
+        return;
+    }
+    if (!confirmLeaveFile(hwndMain, app)) return;
+    markListsRefilled(app);
+    queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    fillLists(hwndMain, app);
+}
+
+SHORT addFileEntry(HWND list, PCSZ name) {
+    return insertItem(list, isFolderEntry(name) ? 0 : lowerBound(list, name), name);
+}
+
+SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId) {
+    HWND list = WinWindowFromID(hwndMain, listId);
+    if (isFolderEntry(text) && sortedStart(list) == 1) return 0;
+    const SHORT start = lowerBound(list, text), count = itemCount(list);
+    SHORT caseless = -1;
+    CHAR item[kTextSize];
+    for (SHORT index = start; index < count; ++index) {
+        itemText(list, index, item);
+        if (compareFolded(item, text) != 0) break;
+        if (std::strcmp(item, text) == 0) return index;
+        if (caseless < 0) caseless = index;
+    }
+    return caseless >= 0 ? caseless : static_cast<SHORT>(-(start + 1));
+}
+
+MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
+    const GeneralSettings &general = app->settings.general;
+    const bool selected = item->fsState != 0;
+    const LONG back = selected ? general.clrListHiliteBack : general.clrListBack;
+    const LONG fore = selected ? general.clrListHiliteText : general.clrListText;
+    const bool onPath = item->idItem <= app->folderDepth;
+    const LONG level = onPath ? item->idItem : app->folderDepth + 1;
+    GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
+    WinFillRect(item->hps, &item->rclItem, back);
+    WinDrawPointer(item->hps, item->rclItem.xLeft + kIconLeft + kLevelIndent * level, item->rclItem.yBottom + 1,
+                   onPath ? app->hptrOpenFolder : app->hptrFolder, DP_MINI);
+    CHAR text[kTextSize];
+    itemText(item->hwnd, static_cast<SHORT>(item->idItem), text);
+    RECTL textRect = item->rclItem;
+    textRect.xLeft += kTextLeft + kLevelIndent * level;
+    WinDrawText(item->hps, -1, text, &textRect, fore, back, DT_LEFT | DT_VCENTER | DT_ERASERECT);
+    item->fsState = item->fsStateOld = 0;  // the highlight is drawn already
+    return MRFROMLONG(TRUE);
+}
+
+MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
+    if (SHORT2FROMMP(mp1) != LN_ENTER) return 0;
+    switch (SHORT1FROMMP(mp1)) {
+    case ID_DRIVE_LIST:
+        changeDrive(hwndMain, app);
+        break;
+    case ID_FOLDER_LIST:
+        changeFolder(hwndMain, app);
+        break;
+    case ID_FILE_LIST:
+        selectFile(hwndMain, app);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void updateTitle(HWND hwndMain, AppData *app) {
+    CHAR first[kTextSize] = ".";
+    if (app->selArray[1] >= 0) itemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->selArray[1], first);
+    const SelectionSettings &sel = app->settings.selection;
+    CHAR title[kTextSize];
+    composeTitle(&app->curPath, first, app->selArray[0], sel.extendedSel && sel.selectAllFiles, title, sizeof title);
+    WinSetWindowText(hwndMain, title);
+}
+
+void composeTitle(CurPath *cur, PCSZ first, SHORT count, BOOL allFiles, PCHAR title, size_t cb) {
+    PCSZ dir = cur->dir;
+    PCSZ sep = isRoot(dir) ? "" : "\\";
+    CHAR chosen[kTextSize];
+    std::strcpy(chosen, cur->name);
+    std::snprintf(cur->name, sizeof cur->name, "%s", first);
+    if (chosen[0] == '\\') {
+        if (allFiles) {
+            std::snprintf(title, cb, "%s%s%s & *.*", dir, sep, first);
+        } else {
+            std::strcpy(cur->name, ".");
+            std::snprintf(title, cb, "%s%s.", dir, sep);
+        }
+    } else if (hasWildcards(chosen)) {
+        if (count > 1)
+            std::snprintf(title, cb, "%s%s%s & %s", dir, sep, first, chosen);
+        else  // a mask that matched nothing shows itself
+            std::snprintf(title, cb, "%s%s%s", dir, sep, matchMask(chosen, first) ? first : chosen);
+    } else {
+        std::snprintf(title, cb, count > 1 ? "%s%s%s & ..." : "%s%s%s", dir, sep, first);
+    }
+}
