@@ -1,0 +1,314 @@
+// The drive, folder and file lists: the title rules and the file list's
+// order on their own, then whole runs of the program on a temporary drive.
+#include "browse/file_lists.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "queldo/browse/main_lists.h"
+#include "queldo/shell/shell_fixture.h"
+
+using namespace queldotest;
+
+namespace {
+
+struct TitleCase {
+    const char *dir, *chosen, *first;
+    SHORT count;
+    BOOL allFiles;
+    const char *name, *title;
+};
+
+TEST(ComposeTitle, FollowsWhatWasChosen) {
+    const TitleCase cases[] = {
+        {"D:\\f", "\\", ".", 1, FALSE, ".", "D:\\f\\."},
+        {"D:\\", "\\", ".", 1, FALSE, ".", "D:\\."},
+        {"D:\\f", "\\", ".", 4, TRUE, ".", "D:\\f\\. & *.*"},
+        {"D:\\f", "*.txt", "a.txt", 3, FALSE, "a.txt", "D:\\f\\a.txt & *.txt"},
+        {"D:\\f", "*.txt", "a.txt", 1, FALSE, "a.txt", "D:\\f\\a.txt"},
+        {"D:\\f", "*.xyz", ".", 1, FALSE, ".", "D:\\f\\*.xyz"},
+        {"D:\\f", "a.txt", "a.txt", 3, FALSE, "a.txt", "D:\\f\\a.txt & ..."},
+        {"D:\\f", "a.txt", "b.txt", 1, FALSE, "b.txt", "D:\\f\\b.txt"},
+        {"D:\\", "b", "b", 1, FALSE, "b", "D:\\b"},
+    };
+    for (const TitleCase &c : cases) {
+        SCOPED_TRACE(c.title);
+        CurPath cur{};
+        std::strcpy(cur.dir, c.dir);
+        std::strcpy(cur.name, c.chosen);
+        char title[kTextSize];
+        composeTitle(&cur, c.first, c.count, c.allFiles, title, sizeof title);
+        EXPECT_STREQ(cur.name, c.name);
+        EXPECT_STREQ(title, c.title);
+    }
+}
+
+TEST(ComposeTitle, CutsATitleToItsBuffer) {
+    CurPath cur{};
+    std::string dir = "D:\\" + std::string(200, 'd');
+    std::strcpy(cur.dir, dir.c_str());
+    std::strcpy(cur.name, "*");
+    const std::string first(200, 'f');
+    char buffer[80];
+    std::memset(buffer, 'Z', sizeof buffer);
+    composeTitle(&cur, first.c_str(), 2, FALSE, buffer, 64);
+    EXPECT_EQ(std::string(buffer), dir.substr(0, 63));
+    EXPECT_EQ(std::string(buffer + 64, 16), std::string(16, 'Z'));
+    EXPECT_EQ(cur.name, first);
+}
+
+class FileListOrder : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        parent = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", 0, 0, 0, 200, 200, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+        list = WinCreateWindow(parent, WC_LISTBOX, "", LS_MULTIPLESEL, 0, 0, 200, 200, parent, HWND_TOP, ID_FILE_LIST,
+                               nullptr, nullptr);
+    }
+    void TearDown() override {
+        WinDestroyWindow(parent);
+        Shell::TearDown();
+    }
+    std::string item(SHORT index) {
+        char text[256] = "";
+        WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof text), MPFROMP(text));
+        return text;
+    }
+    HWND parent = NULLHANDLE, list = NULLHANDLE;
+};
+
+TEST_F(FileListOrder, TheFolderEntryLeadsAndEveryNameIsFoundExactly) {
+    const std::vector<std::string> names{"b.txt", "-x", "A", "(y", ".", "a", "B.TXT2", "zeta", "b.TXT"};
+    for (const std::string &name : names) ASSERT_GE(addFileEntry(list, name.c_str()), 0);
+    ASSERT_EQ(item(0), ".");
+    for (SHORT i = 2; i < static_cast<SHORT>(names.size()); ++i)
+        EXPECT_LE(strcasecmp(item(i - 1).c_str(), item(i).c_str()), 0) << item(i - 1) << " before " << item(i);
+    for (const std::string &name : names) {
+        const SHORT found = findListItem(parent, name.c_str(), ID_FILE_LIST);
+        EXPECT_EQ(item(found), name);
+    }
+    EXPECT_EQ(strcasecmp(item(findListItem(parent, "B.txt", ID_FILE_LIST)).c_str(), "b.txt"), 0);
+    // Not found: where the name would go.
+    const SHORT missing = findListItem(parent, "m", ID_FILE_LIST);
+    ASSERT_LT(missing, 0);
+    EXPECT_EQ(item(static_cast<SHORT>(-missing - 1)), "zeta");
+}
+
+class FileLists : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        writeFile("a.txt");
+        writeFile("sub/b.txt");
+        writeFile("sub/c.txt");
+        writeFile("sub/.hidden");
+        writeFile("sub/sys.dat");
+        writeFile("sub/deeper/d.txt");
+        FILESTATUS3 status;
+        ASSERT_EQ(DosQueryPathInfo("D:\\sub\\sys.dat", FIL_STANDARD, &status, sizeof status), NO_ERROR);
+        status.attrFile = FILE_SYSTEM;
+        ASSERT_EQ(DosSetPathInfo("D:\\sub\\sys.dat", FIL_STANDARD, &status, sizeof status, 0), NO_ERROR);
+    }
+};
+
+std::vector<std::string> sorted(std::vector<std::string> items) {
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+struct Listing {
+    std::vector<std::string> drives, folders, files;
+    std::vector<SHORT> driveSelected, folderSelected, fileSelected;
+    std::string title, name;
+    USHORT depth = 0;
+    bool previous = false, next = false;
+};
+
+Listing listing() {
+    Listing seen;
+    seen.previous = enabled(ID_PREVIOUS_FILE);
+    seen.next = enabled(ID_NEXT_FILE);
+    seen.drives = itemsOf(ID_DRIVE_LIST);
+    seen.folders = itemsOf(ID_FOLDER_LIST);
+    seen.files = itemsOf(ID_FILE_LIST);
+    seen.driveSelected = selectedOf(ID_DRIVE_LIST);
+    seen.folderSelected = selectedOf(ID_FOLDER_LIST);
+    seen.fileSelected = selectedOf(ID_FILE_LIST);
+    seen.title = titleOf(mainWindow());
+    seen.name = appDataOf(mainWindow())->curPath.name;
+    seen.depth = appDataOf(mainWindow())->folderDepth;
+    return seen;
+}
+
+TEST_F(FileLists, ARootAndASubfolderAreListed) {
+    writeProfile({{"gen", "nologo", "1"}});
+    Listing root, sub;
+    {
+        User user({[&] { root = listing(); }, [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\"}), 0);
+    }
+    EXPECT_EQ(root.drives, (std::vector<std::string>{"[C]", "[D]", "[E]"}));
+    EXPECT_EQ(root.driveSelected, std::vector<SHORT>{1});
+    ASSERT_FALSE(root.folders.empty());
+    EXPECT_EQ(root.folders[0], "D:\\");
+    EXPECT_EQ(sorted({root.folders.begin() + 1, root.folders.end()}), (std::vector<std::string>{"sub", "tmp"}));
+    EXPECT_EQ(root.folderSelected, std::vector<SHORT>{0});
+    EXPECT_EQ(root.depth, 0);
+    EXPECT_EQ(root.files, (std::vector<std::string>{"a.txt", "my.ini"}));  // no "." at a root
+    EXPECT_EQ(root.fileSelected, std::vector<SHORT>{});
+    EXPECT_EQ(root.title, "D:\\.");
+    EXPECT_FALSE(root.previous);  // nothing is selected, so nothing comes before
+    EXPECT_TRUE(root.next);
+
+    User user({[&] { sub = listing(); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub"}), 0);
+    EXPECT_EQ(sub.folders, (std::vector<std::string>{"D:\\", "sub", "deeper"}));
+    EXPECT_EQ(sub.folderSelected, std::vector<SHORT>{1});
+    EXPECT_EQ(sub.depth, 1);
+    EXPECT_EQ(sub.files, (std::vector<std::string>{".", ".hidden", "b.txt", "c.txt", "sys.dat"}));
+    EXPECT_EQ(sub.fileSelected, std::vector<SHORT>{0});
+    EXPECT_EQ(sub.title, "D:\\sub\\.");
+    EXPECT_EQ(sub.name, ".");
+}
+
+struct StartCase {
+    const char *path, *selectAllFiles;
+    std::vector<SHORT> selected;
+    const char *title, *name;
+};
+
+TEST_F(FileLists, TheStartPathChoosesTheSelectionAndTitle) {
+    // sub: ".", ".hidden", "b.txt", "c.txt", "sys.dat"
+    const StartCase cases[] = {
+        {"D:\\sub\\c.txt", "0", {3}, "D:\\sub\\c.txt", "c.txt"},
+        {"D:\\sub\\*.txt", "0", {2, 3}, "D:\\sub\\b.txt & *.txt", "b.txt"},
+        {"D:\\sub\\s*", "0", {4}, "D:\\sub\\sys.dat", "sys.dat"},
+        {"D:\\sub\\*.xyz", "0", {0}, "D:\\sub\\*.xyz", "."},
+        {"D:\\sub", "1", {0, 1, 2, 3, 4}, "D:\\sub\\. & *.*", "."},
+    };
+    for (const StartCase &c : cases) {
+        SCOPED_TRACE(c.path);
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "allfiles", c.selectAllFiles}});
+        Listing seen;
+        User user({[&] { seen = listing(); }, [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini", c.path}), 0);
+        EXPECT_EQ(seen.fileSelected, c.selected);
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.name, c.name);
+    }
+}
+
+TEST_F(FileLists, ANameIsChosenByItsExactCase) {
+    writeFile("sub/B.TXT");
+    writeProfile({{"gen", "nologo", "1"}});
+    Listing seen;
+    User user({[&] { seen = listing(); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\B.TXT"}), 0);
+    ASSERT_EQ(seen.fileSelected.size(), 1u);
+    EXPECT_EQ(seen.files[seen.fileSelected[0]], "B.TXT");
+}
+
+struct FolderCase {
+    SHORT item;
+    const char *dir;
+};
+
+TEST_F(FileLists, ActivatingAFolderItemListsThatFolder) {
+    writeFile("one/two/three/three/x");
+    // The folder list: D:\, one, two, three (current), three (its subfolder).
+    const FolderCase cases[] = {{0, "D:\\"}, {1, "D:\\one"}, {3, "D:\\one\\two\\three"}, {4, "D:\\one\\two\\three\\three"}};
+    for (const FolderCase &c : cases) {
+        SCOPED_TRACE(c.dir);
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+        std::string dir, title;
+        User user({[&] { enterItem(ID_FOLDER_LIST, c.item); },
+                   [&] {
+                       dir = appDataOf(mainWindow())->curPath.dir;
+                       title = titleOf(mainWindow());
+                   },
+                   [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\one\\two\\three"}), 0);
+        EXPECT_EQ(dir, c.dir);
+        EXPECT_EQ(title, std::string(c.dir) + (std::strlen(c.dir) == 3 ? "." : "\\."));
+    }
+}
+
+TEST_F(FileLists, TheRootOfADeepPathIsReached) {
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "x/";
+    writeFile(deep + "file");
+    std::string start = "D:";
+    for (int i = 0; i < 100; ++i) start += "\\x";
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    Listing seen;
+    User user({[] { enterItem(ID_FOLDER_LIST, 0); }, [&] { seen = listing(); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", start.c_str()}), 0);
+    ASSERT_FALSE(seen.folders.empty());
+    EXPECT_EQ(seen.folders[0], "D:\\");
+    EXPECT_EQ(sorted({seen.folders.begin() + 1, seen.folders.end()}), (std::vector<std::string>{"sub", "tmp", "x"}));
+    EXPECT_EQ(seen.title, "D:\\.");
+}
+
+TEST_F(FileLists, ATitleFromLongNamesIsCut) {
+    const std::string name(247, 'n');
+    writeFile("sub/" + name + "1");
+    writeFile("sub/" + name + "2");
+    writeProfile({{"gen", "nologo", "1"}});
+    std::string title;
+    User user({[&] { title = titleOf(mainWindow()); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\n*"}), 0);
+    EXPECT_EQ(title, ("D:\\sub\\" + name + "1 & n*").substr(0, kTextSize - 1));
+}
+
+struct DriveCase {
+    SHORT item;
+    std::vector<std::string> messages;
+    SHORT driveIndex;
+    char drive;
+};
+
+TEST_F(FileLists, ActivatingADriveListsItsCurrentFolderUnlessItIsNotReady) {
+    const DriveCase cases[] = {{2, {"The selected drive is not ready!"}, 1, 'D'}, {0, {}, 0, 'C'}};
+    for (const DriveCase &c : cases) {
+        SCOPED_TRACE(c.drive);
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+        SHORT driveIndex = -1;
+        std::vector<SHORT> selected;
+        std::string dir, firstFolder;
+        User user({[&] { enterItem(ID_DRIVE_LIST, c.item); },
+                   [&] {
+                       AppData *app = appDataOf(mainWindow());
+                       driveIndex = app->driveIndex;
+                       selected = selectedOf(ID_DRIVE_LIST);
+                       dir = app->curPath.dir;
+                       firstFolder = itemsOf(ID_FOLDER_LIST).at(0);
+                   },
+                   [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub"}), 0);
+        EXPECT_EQ(user.messages(), c.messages);
+        EXPECT_EQ(driveIndex, c.driveIndex);
+        EXPECT_EQ(selected, std::vector<SHORT>{c.driveIndex});
+        EXPECT_EQ(dir[0], c.drive);
+        EXPECT_EQ(firstFolder, std::string{c.drive} + ":\\");
+    }
+}
+
+TEST_F(FileLists, RefreshListsTheFolderAnew) {
+    writeProfile({{"gen", "nologo", "1"}});
+    std::vector<std::string> files;
+    std::string name;
+    User user({[&] {
+                   writeFile("sub/new.txt");
+                   command(CMD_REFRESH);
+                   files = itemsOf(ID_FILE_LIST);
+                   name = appDataOf(mainWindow())->curPath.name;
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
+    EXPECT_EQ(files, (std::vector<std::string>{".", ".hidden", "b.txt", "c.txt", "new.txt", "sys.dat"}));
+    EXPECT_EQ(name, ".");
+}
+
+}  // namespace
