@@ -3,6 +3,8 @@
 #include "browse/file_lists.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -309,6 +311,26 @@ TEST_F(FileLists, RefreshListsTheFolderAnew) {
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
     EXPECT_EQ(files, (std::vector<std::string>{".", ".hidden", "b.txt", "c.txt", "new.txt", "sys.dat"}));
     EXPECT_EQ(name, ".");
+}
+
+TEST_F(FileLists, AFolderBeyondTheListsLimitShowsItsFirstEntriesAndSaysSo) {
+    constexpr int kFiles = 32770;
+    std::filesystem::create_directory(host("huge"));
+    for (int i = 0; i < kFiles; ++i) std::ofstream(host("huge/f" + std::to_string(100000 + i)));
+    writeProfile({{"gen", "nologo", "1"}});
+    SHORT count = 0, lastSelected = 0;
+    std::string status;
+    User user({[&] {
+                   count = SHORT1FROMMR(WinSendMsg(listOf(ID_FILE_LIST), LM_QUERYITEMCOUNT, 0, 0));
+                   status = titleOf(WinWindowFromID(mainWindow(), ID_STATUS_BAR));
+                   command(CMD_SELECT_ALL);
+                   lastSelected = selectionArray().back();
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\huge"}), 0);
+    EXPECT_EQ(count, 32767);
+    EXPECT_EQ(status, "Only the first 32767 entries of this folder are listed.");
+    EXPECT_EQ(lastSelected, 32766);
 }
 
 }  // namespace
