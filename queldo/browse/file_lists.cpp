@@ -20,10 +20,6 @@ constexpr LONG kLevelIndent = 7;
 constexpr LONG kIconLeft = 3;
 constexpr LONG kTextLeft = 30;
 
-SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
-
-SHORT firstSelected(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)); }
-
 SHORT insertItem(HWND list, SHORT where, PCSZ text) {
     return SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(where), MPFROMP(text)));
 }
@@ -47,7 +43,7 @@ bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
 
 // The folder entry, when present, stands first; the sorted items follow it.
 SHORT sortedStart(HWND list) {
-    if (itemCount(list) == 0) return 0;
+    if (listItemCount(list) == 0) return 0;
     CHAR first[kTextSize];
     itemText(list, 0, first);
     return isFolderEntry(first) ? 1 : 0;
@@ -55,7 +51,7 @@ SHORT sortedStart(HWND list) {
 
 // The first sorted item that does not sort before text.
 SHORT lowerBound(HWND list, PCSZ text) {
-    SHORT low = sortedStart(list), high = itemCount(list);
+    SHORT low = sortedStart(list), high = listItemCount(list);
     CHAR item[kTextSize];
     while (low < high) {
         const SHORT mid = static_cast<SHORT>((low + high) / 2);
@@ -144,6 +140,12 @@ void selectListItem(AppData *app, HWND list, SHORT index, BOOL select) {
     app->listUpdating = FALSE;
 }
 
+SHORT listItemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
+
+SHORT selectedAfter(HWND list, SHORT after) {
+    return SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(after), 0));
+}
+
 void fillDriveList(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
     ULONG current = 0, map = 0;
@@ -168,14 +170,14 @@ void fillLists(HWND hwndMain, AppData *app) {
     listPathFolders(folders, app);
     if (!listFolderEntries(folders, files, app)) WinSetDlgItemText(hwndMain, ID_STATUS_BAR, kListsFull);
     // A mask that matches nothing shows the folder itself.
-    if (hasWildcards(app->curPath.name) && firstSelected(files) == LIT_NONE && sortedStart(files) == 1)
+    if (hasWildcards(app->curPath.name) && selectedAfter(files, LIT_FIRST) == LIT_NONE && sortedStart(files) == 1)
         selectListItem(app, files, 0, TRUE);
     selectFile(hwndMain, app);
 }
 
 void changeDrive(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
-    const SHORT index = firstSelected(list);
+    const SHORT index = selectedAfter(list, LIT_FIRST);
     if (app->listUpdating || index < 0 || index == app->driveIndex) return;
     if (!confirmLeaveFile(hwndMain, app)) {
         selectListItem(app, list, app->driveIndex, TRUE);
@@ -197,7 +199,7 @@ void changeDrive(HWND hwndMain, AppData *app) {
 void changeFolder(HWND hwndMain, AppData *app) {
     if (app->listUpdating) return;
     HWND list = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
-    const SHORT index = firstSelected(list);
+    const SHORT index = selectedAfter(list, LIT_FIRST);
     if (index < 0) return;
     if (!confirmLeaveFile(hwndMain, app)) {
         selectListItem(app, list, app->folderIndex, TRUE);
@@ -234,7 +236,7 @@ SHORT addFileEntry(HWND list, PCSZ name) {
 SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId) {
     HWND list = WinWindowFromID(hwndMain, listId);
     if (isFolderEntry(text) && sortedStart(list) == 1) return 0;
-    const SHORT start = lowerBound(list, text), count = itemCount(list);
+    const SHORT start = lowerBound(list, text), count = listItemCount(list);
     SHORT caseless = -1;
     CHAR item[kTextSize];
     for (SHORT index = start; index < count; ++index) {

@@ -55,3 +55,10 @@ void composeTitle(CurPath *cur, PCSZ first, SHORT count, BOOL allFiles, PCHAR ti
 
 // Selects or deselects an item as the program, with listUpdating set.
 void selectListItem(AppData *app, HWND list, SHORT index, BOOL select);
+
+// The number of items of a list.
+SHORT listItemCount(HWND list);
+
+// The first selected item after index `after` (LIT_FIRST: the first of
+// all), or LIT_NONE.
+SHORT selectedAfter(HWND list, SHORT after);

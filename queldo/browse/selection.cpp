@@ -20,12 +20,6 @@ constexpr SHORT kStartUp = -3;        // element 1 before the first fill
 
 HWND fileList(HWND hwndMain) { return WinWindowFromID(hwndMain, ID_FILE_LIST); }
 
-SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
-
-SHORT selectedAfter(HWND list, SHORT after) {
-    return SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(after), 0));
-}
-
 PSHORT allocateElements(LONG elements) { return static_cast<PSHORT>(queldoAlloc(elements * sizeof(SHORT))); }
 
 // The close comes from the message loop, so that nothing here runs on after
@@ -40,7 +34,7 @@ BOOL selectionAllocationFailed(HWND hwndMain) {
 // in the list would.
 void activateFile(HWND hwndMain, AppData *app, LONG index) {
     HWND list = fileList(hwndMain);
-    if (index < 0 || index >= itemCount(list)) return;
+    if (index < 0 || index >= listItemCount(list)) return;
     clearSelection(hwndMain, app);
     selectListItem(app, list, static_cast<SHORT>(index), TRUE);
     WinSendMsg(hwndMain, WM_CONTROL, MPFROM2SHORT(ID_FILE_LIST, LN_ENTER), MPFROMHWND(list));
@@ -111,7 +105,7 @@ BOOL rebuildSelection(HWND hwndMain, AppData *app) {
     }
     array[0] = count;
     WinEnableControl(hwndMain, ID_PREVIOUS_FILE, array[1] > 0);
-    WinEnableControl(hwndMain, ID_NEXT_FILE, array[count] + 1 < itemCount(list));
+    WinEnableControl(hwndMain, ID_NEXT_FILE, array[count] + 1 < listItemCount(list));
     return TRUE;
 }
 
@@ -131,7 +125,7 @@ void nextFile(HWND hwndMain, AppData *app) {
 
 void selectAll(HWND hwndMain, AppData *app) {
     HWND list = fileList(hwndMain);
-    for (SHORT index = static_cast<SHORT>(itemCount(list) - 1); index >= 0; --index)
+    for (SHORT index = static_cast<SHORT>(listItemCount(list) - 1); index >= 0; --index)
         selectListItem(app, list, index, TRUE);
     CHAR chosen[kTextSize];
     std::strcpy(chosen, app->curPath.name);
