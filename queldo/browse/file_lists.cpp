@@ -107,6 +107,11 @@ void listPathFolders(HWND folders, AppData *app) {
     app->folderIndex = static_cast<SHORT>(app->folderDepth);
 }
 
+bool findNext(HDIR hdir, FILEFINDBUF3 *found) {
+    ULONG n = 1;
+    return DosFindNext(hdir, found, sizeof *found, &n) == NO_ERROR && n == 1;
+}
+
 // The current folder's entries: subfolders to the folder list, files and
 // "." to the file list. FALSE when a list was full.
 bool listFolderEntries(HWND folders, HWND files, AppData *app) {
@@ -127,7 +132,7 @@ bool listFolderEntries(HWND folders, HWND files, AppData *app) {
             complete = false;
         else if (entryChosen(app, name))
             selectListItem(app, files, index, TRUE);
-    } while (n = 1, DosFindNext(hdir, &found, sizeof found, &n) == NO_ERROR && n);
+    } while (findNext(hdir, &found));
     DosFindClose(hdir);
     return complete;
 }
@@ -269,6 +274,7 @@ MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
 }
 
 MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
+    // The subject field's changes are tracked here once the information panel exists.
     if (SHORT2FROMMP(mp1) != LN_ENTER) return 0;
     switch (SHORT1FROMMP(mp1)) {
     case ID_DRIVE_LIST:

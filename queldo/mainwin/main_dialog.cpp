@@ -108,7 +108,7 @@ void initMainWindow(HWND hwnd, AppData *app) {
     app->isHPFS = isHpfsDrive(app->curPath.dir[0]);
     showDateFields(hwnd, app->isHPFS);
     fillDriveList(hwnd, app);
-    fillLists(hwnd, app);  // also sets the title and loads the first file
+    fillLists(hwnd, app);  // also selects the start file and sets the title
 
     settings.hwndPrefs = NULLHANDLE;
     DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MINOR, &settings.osMinorVersion, sizeof settings.osMinorVersion);
