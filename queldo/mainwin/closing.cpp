@@ -13,8 +13,8 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL /*systemShutdown*/) {
     Settings &settings = app->settings;
     if (settings.hwndPrefs) WinSendMsg(settings.hwndPrefs, WM_CLOSE, 0, 0);  // hands its edits back first
     if (settings.general.ctlPos) {
-        settings.general.cxDrives = settings.general.ctlPos[kDriveWidthEntry].cx;
-        settings.general.cxFolders = settings.general.ctlPos[kFolderWidthEntry].cx;
+        settings.general.cxDrives = settings.general.ctlPos[DriveList].cx;
+        settings.general.cxFolders = settings.general.ctlPos[FolderList].cx;
         queldoFree(settings.general.ctlPos);
         settings.general.ctlPos = nullptr;
     }

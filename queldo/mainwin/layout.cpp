@@ -12,14 +12,6 @@ namespace {
 
 constexpr ULONG kSizeMove = SWP_SIZE | SWP_MOVE;
 
-// The entries of ctlPos, in the order the platform gets them.
-enum Entry : ULONG {
-    LastAccess, Creation, LastWrite, SizeValue, SizeLabel, Archived, Hidden, ReadOnly, System,
-    OpenBrowse, CloseBrowse, SaveAttributes, Import, Report, Find, NextFile, PreviousFile,
-    KeyPhrases, KeyPhrasesLabel, Comment, CommentLabel, SubjectLabel, Subject,
-    DriveList, DriveLabel, FolderList, FolderLabel, FileList, FileLabel, AttributeGroup, StatusBar, LogWindow,
-};
-
 const struct {
     USHORT id;
     ULONG fl;  // tool buttons keep the size of their bitmaps
@@ -113,8 +105,8 @@ void placeForFont(SWP *ctl, LONG w, LONG h) {
 void placeBrowseRows(SWP *ctl, LONG cy, LONG h) {
     const LONG labels = cy - statics.titleAllowance - (h + 4);
     const LONG height = labels - listBottom(h) - 1;
-    for (Entry e : {DriveLabel, FolderLabel, FileLabel}) ctl[e].y = labels;
-    for (Entry e : {DriveList, FolderList, FileList}) ctl[e].cy = height;
+    for (ControlEntry e : {DriveLabel, FolderLabel, FileLabel}) ctl[e].y = labels;
+    for (ControlEntry e : {DriveList, FolderList, FileList}) ctl[e].cy = height;
 }
 
 LONG minDriveWidth(LONG w) { return 3 * w + 22; }
@@ -194,7 +186,8 @@ void setSizingPointer(LONG pointer) {
 
 // One splitter step: the left list gets the width up to the pointer within
 // its and the right list's minimums; the right list and its label follow.
-void moveSplitter(HWND hwndMain, SWP *ctl, Entry left, Entry right, LONG x, LONG minLeft, LONG minRight) {
+void moveSplitter(HWND hwndMain, SWP *ctl, ControlEntry left, ControlEntry right, LONG x, LONG minLeft,
+                  LONG minRight) {
     const LONG sum = ctl[left].cx + ctl[right].cx;
     const LONG width = std::max(std::min(x - ctl[left].x - 1, sum - minRight), minLeft);
     ctl[left].cx = width;
@@ -209,7 +202,9 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     // Under capture the pointer may be left of or below the window.
     const LONG x = static_cast<SHORT>(SHORT1FROMMP(mp1)), y = static_cast<SHORT>(SHORT2FROMMP(mp1));
     const bool inBand = y > ctl[DriveList].y && y < ctl[DriveList].y + ctl[DriveList].cy;
-    const auto inGap = [&](Entry left, Entry right) { return x >= ctl[left].x + ctl[left].cx && x <= ctl[right].x; };
+    const auto inGap = [&](ControlEntry left, ControlEntry right) {
+        return x >= ctl[left].x + ctl[left].cx && x <= ctl[right].x;
+    };
     LONG &drag = app->splitDrag;
     if (inBand && inGap(DriveList, FolderList)) {
         if (drag == 0 || drag == 3) drag = 1;
@@ -279,7 +274,7 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
     SWP &swpMain = app->settings.swpMain;
     if (app->browseState > 0) {
         app->browseState = static_cast<SHORT>(fixedHeight(h));
-        general->ctlPos[kBrowseRowsMarkerEntry].y = 0;
+        general->ctlPos[DriveLabel].y = 0;
         if (general->fontHeight)
             swpMain.cy = std::min(scaled(swpMain.cy - 120, h, general->fontHeight) + 120, screenCy);
         newCy = app->browseState;
@@ -341,7 +336,7 @@ void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
         // maximized).
         if (app->browseState > 0) {
             WinSendMsg(minMax, MM_INSERTITEM, &statics.maxButtonItem, nullptr);
-            app->browseState = app->settings.general.ctlPos[kBrowseRowsMarkerEntry].y ? -1 : -2;
+            app->browseState = app->settings.general.ctlPos[DriveLabel].y ? -1 : -2;
         }
         if (app->browseState != 0) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
     } else {

@@ -37,8 +37,8 @@ bool allocateWindowBlocks(AppData *app) {
     for (ULONG i = 0; i < kControlPositionCount; ++i) general.ctlPos[i] = SWP{};
     // Until a layout sets them, the list widths are the stored ones, which
     // the close handling stores back.
-    general.ctlPos[kDriveWidthEntry].cx = general.cxDrives;
-    general.ctlPos[kFolderWidthEntry].cx = general.cxFolders;
+    general.ctlPos[DriveList].cx = general.cxDrives;
+    general.ctlPos[FolderList].cx = general.cxFolders;
     return true;
 }
 
