@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "browse/drop_files.h"
 #include "browse/file_lists.h"
 #include "browse/path_services.h"
 #include "browse/selection.h"
@@ -88,7 +89,7 @@ void initMainWindow(HWND hwnd, AppData *app) {
     WinSendMsg(hwnd, WM_SETICON, MPFROMLONG(app->hptrIcon), 0);
     loadMenus(app);
 
-    // The title bar is subclassed first once it takes drops.
+    subclassTitleBar(hwnd);
     subclassControl(hwnd, ID_SUBJECT, entryFieldProc);
     subclassFileList(hwnd, app, fileListProc);
     app->sourceId = 1;
@@ -171,7 +172,8 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return drawFolderItem(hwnd, app, static_cast<POWNERITEM>(PVOIDFROMMP(mp2)));
     case WM_CONTROL:
         return controlNotify(hwnd, app, mp1);
-    case WMU_DROPFILES:          // files and folders dropped on the title bar
+    case WMU_DROPFILES:
+        return dropFiles(hwnd, app, mp1);
     case WMU_IMPORTSTEP:         // the steps of an import run
     case WM_APPTERMINATENOTIFY:  // the end of a program an import started
         return WinDefDlgProc(hwnd, msg, mp1, mp2);

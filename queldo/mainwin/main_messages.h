@@ -15,5 +15,5 @@ constexpr ULONG WMU_IMPORTSTEP = WM_USER + 4;
 constexpr ULONG WMU_CONTEXTMENU = WM_USER + 5;
 // mp1: the list's id; mp2: the list window (after a click or a cursor key).
 constexpr ULONG WMU_CONTROLNOTIFY = WM_USER + 6;
-// mp1: the DRAGINFO of a drop on the title bar.
+// mp1: the items of a drop on the title bar, copied by browse/drop_files.cpp.
 constexpr ULONG WMU_DROPFILES = WM_USER + 12;

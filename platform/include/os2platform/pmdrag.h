@@ -55,6 +55,10 @@ OS2_EXTERN_C_BEGIN
 #define DC_PREPARE 0x0010
 #define DC_REMOVEABLEMEDIA 0x0020
 
+/* DM_ENDCONVERSATION's second parameter: how the target dealt with the item */
+#define DMFL_TARGETSUCCESSFUL 0x0001
+#define DMFL_TARGETFAIL 0x0002
+
 /* Common types, mechanisms and formats */
 #define DRT_UNKNOWN "UNKNOWN"
 #define DRT_TEXT "Plain Text"
