@@ -1,6 +1,7 @@
 #include "mainwin/commands.h"
 
 #include "browse/file_lists.h"
+#include "browse/mask_dialog.h"
 #include "browse/selection.h"
 #include "controls/product_info.h"
 #include "mainwin/closing.h"
@@ -138,6 +139,9 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case CMD_PRODUCT_INFO:
         showProductInfo(hwndMain);
         break;
+    case CMD_MASK:
+        maskCommand(hwndMain, app);
+        break;
     case ID_LAST_WRITE:
     case ID_CREATION:
     case ID_LAST_ACCESS:
@@ -152,8 +156,6 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_IMPORT_USER_DEFINED:
     case ID_IMPORT_OTHER:
         // the imports: by the default mode, automatic, description file, archive, user program, other file
-    case CMD_MASK:
-        // the mask dialog
     case CMD_GENERAL_PREFERENCES:
         // the preferences notebook
     case CMD_FONT:
