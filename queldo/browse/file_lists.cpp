@@ -24,11 +24,6 @@ SHORT insertItem(HWND list, SHORT where, PCSZ text) {
     return SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(where), MPFROMP(text)));
 }
 
-void itemText(HWND list, SHORT index, CHAR (&text)[kTextSize]) {
-    text[0] = '\0';
-    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, kTextSize), MPFROMP(text));
-}
-
 unsigned char folded(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 
 int compareFolded(PCSZ a, PCSZ b) {
@@ -39,15 +34,8 @@ int compareFolded(PCSZ a, PCSZ b) {
     }
 }
 
-bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
-
 // The folder entry, when present, stands first; the sorted items follow it.
-SHORT sortedStart(HWND list) {
-    if (listItemCount(list) == 0) return 0;
-    CHAR first[kTextSize];
-    itemText(list, 0, first);
-    return isFolderEntry(first) ? 1 : 0;
-}
+SHORT sortedStart(HWND list) { return folderEntryLeads(list) ? 1 : 0; }
 
 // The first sorted item that does not sort before text.
 SHORT lowerBound(HWND list, PCSZ text) {
@@ -55,7 +43,7 @@ SHORT lowerBound(HWND list, PCSZ text) {
     CHAR item[kTextSize];
     while (low < high) {
         const SHORT mid = static_cast<SHORT>((low + high) / 2);
-        itemText(list, mid, item);
+        listItemText(list, mid, item);
         if (compareFolded(item, text) < 0)
             low = static_cast<SHORT>(mid + 1);
         else
@@ -145,6 +133,20 @@ void selectListItem(AppData *app, HWND list, SHORT index, BOOL select) {
     app->listUpdating = FALSE;
 }
 
+void listItemText(HWND list, SHORT index, CHAR (&text)[kTextSize]) {
+    text[0] = '\0';
+    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, kTextSize), MPFROMP(text));
+}
+
+bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
+
+bool folderEntryLeads(HWND list) {
+    if (listItemCount(list) == 0) return false;
+    CHAR first[kTextSize];
+    listItemText(list, 0, first);
+    return isFolderEntry(first);
+}
+
 SHORT listItemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
 
 SHORT selectedAfter(HWND list, SHORT after) {
@@ -189,7 +191,7 @@ void changeDrive(HWND hwndMain, AppData *app) {
         return;
     }
     CHAR text[kTextSize];
-    itemText(list, index, text);
+    listItemText(list, index, text);
     if (checkDrive(hwndMain, text[1], &app->isHPFS) != 0) {
         queryCurrentFolder(app->curPath.dir, nullptr);
         selectListItem(app, list, app->driveIndex, TRUE);
@@ -216,7 +218,7 @@ void changeFolder(HWND hwndMain, AppData *app) {
     if (index <= app->folderDepth)
         ancestorOf(app->curPath.dir, static_cast<USHORT>(index), target);
     else
-        itemText(list, index, target);
+        listItemText(list, index, target);
     markListsRefilled(app);
     DosSetCurrentDir(target);  // a folder that cannot be entered leaves the current one listed
     queryCurrentFolder(app->curPath.dir, app->curPath.name);
@@ -245,7 +247,7 @@ SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId) {
     SHORT caseless = -1;
     CHAR item[kTextSize];
     for (SHORT index = start; index < count; ++index) {
-        itemText(list, index, item);
+        listItemText(list, index, item);
         if (compareFolded(item, text) != 0) break;
         if (std::strcmp(item, text) == 0) return index;
         if (caseless < 0) caseless = index;
@@ -265,7 +267,7 @@ MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
     WinDrawPointer(item->hps, item->rclItem.xLeft + kIconLeft + kLevelIndent * level, item->rclItem.yBottom + 1,
                    onPath ? app->hptrOpenFolder : app->hptrFolder, DP_MINI);
     CHAR text[kTextSize];
-    itemText(item->hwnd, static_cast<SHORT>(item->idItem), text);
+    listItemText(item->hwnd, static_cast<SHORT>(item->idItem), text);
     RECTL textRect = item->rclItem;
     textRect.xLeft += kTextLeft + kLevelIndent * level;
     WinDrawText(item->hps, -1, text, &textRect, fore, back, DT_LEFT | DT_VCENTER | DT_ERASERECT);
@@ -294,7 +296,7 @@ MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
 
 void updateTitle(HWND hwndMain, AppData *app) {
     CHAR first[kTextSize] = ".";
-    if (app->selArray[1] >= 0) itemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->selArray[1], first);
+    if (app->selArray[1] >= 0) listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->selArray[1], first);
     const SelectionSettings &sel = app->settings.selection;
     CHAR title[kTextSize];
     composeTitle(&app->curPath, first, app->selArray[0], sel.extendedSel && sel.selectAllFiles, title, sizeof title);

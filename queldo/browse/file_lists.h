@@ -56,6 +56,13 @@ void composeTitle(CurPath *cur, PCSZ first, SHORT count, BOOL allFiles, PCHAR ti
 // Selects or deselects an item as the program, with listUpdating set.
 void selectListItem(AppData *app, HWND list, SHORT index, BOOL select);
 
+// The text of item index, cut to kTextSize bytes; empty when there is none.
+void listItemText(HWND list, SHORT index, CHAR (&text)[kTextSize]);
+
+// Whether name is the folder entry "."; whether the list leads with it.
+bool isFolderEntry(PCSZ name);
+bool folderEntryLeads(HWND list);
+
 // The number of items of a list.
 SHORT listItemCount(HWND list);
 

@@ -130,13 +130,6 @@ USHORT itemLength(HWND list, SHORT index) {
     return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(index), 0));
 }
 
-void itemText(HWND list, SHORT index, CHAR (&text)[kTextSize]) {
-    text[0] = '\0';
-    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, kTextSize), MPFROMP(text));
-}
-
-bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
-
 // The first entry from index `from` on that the mask matches, the folder
 // entry aside (at a drive root there is none and item 0 is a file), or
 // LIT_NONE.
@@ -144,16 +137,10 @@ SHORT nextMatch(HWND list, PCSZ mask, SHORT from) {
     const SHORT count = listItemCount(list);
     CHAR name[kTextSize];
     for (SHORT index = from; index < count; ++index) {
-        itemText(list, index, name);
+        listItemText(list, index, name);
         if (!isFolderEntry(name) && matchMask(mask, name)) return index;
     }
     return LIT_NONE;
-}
-
-bool folderEntryLeads(HWND list) {
-    CHAR first[kTextSize];
-    itemText(list, 0, first);
-    return isFolderEntry(first);
 }
 
 void selectMatchingFiles(HWND hwndMain, AppData *app, PCSZ mask) {
