@@ -247,7 +247,8 @@ bool menuModeInput(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return true;
     }
     if (!isPointerMessage(msg)) return false;
-    POINTL desk{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
+    // The first menu holds the capture, so points beside it are negative.
+    POINTL desk{static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
     WinMapWindowPoints(hwnd, HWND_DESKTOP, &desk, 1);
     const Hit h = hitTest(desk);
     switch (msg) {

@@ -8,11 +8,12 @@ using namespace pmtest;
 
 namespace {
 
-enum : SHORT { kFile = 1, kSelect = 2, kBrowse = 101, kSelectAll = 102, kReport = 110, kSelected = 111, kAll = 112,
+enum : SHORT { kFile = 1, kSelect = 2, kBrowse = 101, kSelectAll = 102, kDeselectAll = 103, kMask = 104, kReport = 110, kSelected = 111, kAll = 112,
                kTree = 113, kExit = 120, kOptions = 3, kFont = 130 };
 
 const os2res::MenuItem kSelectItems[] = {{"~Browse\tCtrl+B", kBrowse}, {nullptr, 0, MIS_SEPARATOR},
-                                         {"~Select all\tCtrl+A", kSelectAll}};
+                                         {"~Select all\tCtrl+A", kSelectAll}, {"~Deselect all", kDeselectAll},
+                                         {"~Mask...", kMask}};
 const os2res::MenuItem kReportItems[] = {{"~Selected files", kSelected}, {"~All files", kAll}, {"~Full file tree", kTree}};
 const os2res::MenuItem kFileItems[] = {{"Se~lect", kSelect, MIS_TEXT | MIS_SUBMENU, 0, kSelectItems},
                                        {"~Report", kReport, MIS_TEXT | MIS_SUBMENU, 0, kReportItems},
@@ -195,6 +196,29 @@ TEST_F(Menu, ConditionalCascadeIssuesItsDefaultAndItsButtonOpensIt) {
                                                 {WM_COMMAND, kSelected, CMDSRC_MENU},
                                                 {WM_COMMAND, kTree, CMDSRC_MENU},
                                                 {WM_COMMAND, kSelected, CMDSRC_MENU}}));
+}
+
+TEST_F(Menu, ThePointerReachesEveryItemOfASubmenuBelowASeparator) {
+    HWND file = submenu(kFile), select = submenu(kSelect);
+    const SHORT items[] = {kBrowse, kSelectAll, kDeselectAll, kMask};
+    for (SHORT id : items) {
+        WinPopupMenu(HWND_DESKTOP, owner, file, 200, 300, 0, PU_MOUSEBUTTON1 | PU_KEYBOARD);
+        RECTL item{};
+        WinSendMsg(file, MM_QUERYITEMRECT, MPFROM2SHORT(kSelect, FALSE), &item);
+        RECTL at = rectOf(file);
+        click(at.xLeft + item.xLeft + 10, at.yBottom + (item.yBottom + item.yTop) / 2);
+        PmtRunUntilIdle();
+        ASSERT_TRUE(WinIsWindowVisible(select));
+        WinSendMsg(select, MM_QUERYITEMRECT, MPFROM2SHORT(id, FALSE), &item);
+        at = rectOf(select);
+        // The submenu reaches below the menu that holds the capture.
+        click(at.xLeft + item.xLeft + 10, at.yBottom + item.yBottom + 1);
+        PmtRunUntilIdle();
+    }
+    EXPECT_EQ(commands(), (std::vector<Message>{{WM_COMMAND, kBrowse, CMDSRC_MENU},
+                                                {WM_COMMAND, kSelectAll, CMDSRC_MENU},
+                                                {WM_COMMAND, kDeselectAll, CMDSRC_MENU},
+                                                {WM_COMMAND, kMask, CMDSRC_MENU}}));
 }
 
 TEST_F(Menu, AClickOutsideDismissesWithoutCommand) {
