@@ -78,18 +78,20 @@ const os2res::Control kSaveProgressControls[] = {
 
 }  // namespace
 
-const os2res::DialogTemplate saveQuestionDialog{DLG_SAVE_QUESTION, "Save...", 100, 100, 180, 50,
+// A template's height is the whole frame's; each titled dialog is as high
+// as its controls plus the title bar, so that none of them lies under it.
+const os2res::DialogTemplate saveQuestionDialog{DLG_SAVE_QUESTION, "Save...", 100, 100, 180, 56,
                                                 FS_DLGBORDER | WS_VISIBLE, kDialogFrame, kSaveQuestionControls};
 
 // Hidden until the dialog has arranged the date fields; its title is the
 // name of the date being edited.
-const os2res::DialogTemplate dateTimeDialog{DLG_DATE_TIME, "", 384, 135, 179, 50, FS_DLGBORDER, FCF_TITLEBAR,
+const os2res::DialogTemplate dateTimeDialog{DLG_DATE_TIME, "", 384, 135, 179, 62, FS_DLGBORDER, FCF_TITLEBAR,
                                             kDateTimeControls, kWarpSansFont};
 
-const os2res::DialogTemplate multipleSaveDialog{DLG_MULTIPLE_SAVE, "Multiple file save", 100, 50, 263, 154,
+const os2res::DialogTemplate multipleSaveDialog{DLG_MULTIPLE_SAVE, "Multiple file save", 100, 50, 263, 166,
                                                 FS_DLGBORDER | WS_VISIBLE, kDialogFrame, kMultipleSaveControls};
 
-const os2res::DialogTemplate saveProgressDialog{DLG_SAVE_PROGRESS, "Saving attribute:", 10, 40, 310, 20, WS_VISIBLE,
+const os2res::DialogTemplate saveProgressDialog{DLG_SAVE_PROGRESS, "Saving attribute:", 10, 40, 310, 30, WS_VISIBLE,
                                                 FCF_TITLEBAR | FCF_SIZEBORDER, kSaveProgressControls};
 
 }  // namespace queldo::res

@@ -19,7 +19,9 @@ const os2res::Control kControls[] = {
 
 }  // namespace
 
-const os2res::DialogTemplate maskDialog{DLG_MASK, "Mask selection", 100, 100, 121, 130,
+// As high as the controls plus the title bar, which would cover the top of
+// the combo box otherwise (the template's height is the whole frame's).
+const os2res::DialogTemplate maskDialog{DLG_MASK, "Mask selection", 100, 100, 121, 142,
                                         FS_DLGBORDER | FS_NOMOVEWITHOWNER,
                                         FCF_TITLEBAR | FCF_SYSMENU | FCF_CLOSEBUTTON, kControls};
 

@@ -63,6 +63,22 @@ TEST_F(DialogLoad, EveryDialogLoadsWithAllItsControls) {
     }
 }
 
+bool overlaps(const RECTL &a, const RECTL &b) {
+    return a.xLeft < b.xRight && b.xLeft < a.xRight && a.yBottom < b.yTop && b.yBottom < a.yTop;
+}
+
+TEST_F(DialogLoad, NoControlReachesUnderTheTitleBar) {
+    const USHORT ids[] = {DLG_SAVE_QUESTION, DLG_DATE_TIME, DLG_MULTIPLE_SAVE, DLG_SAVE_PROGRESS, DLG_MASK};
+    for (USHORT id : ids) {
+        HWND dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, nullptr, NULLHANDLE, id, nullptr);
+        ASSERT_NE(dlg, 0u);
+        const RECTL title = rectOf(WinWindowFromID(dlg, FID_TITLEBAR));
+        for (const os2res::Control &c : dialogTemplate(id).controls)
+            EXPECT_FALSE(overlaps(rectOf(WinWindowFromID(dlg, c.id)), title)) << "dialog " << id << " control " << c.id;
+        WinDestroyWindow(dlg);
+    }
+}
+
 TEST_F(DialogLoad, DefaultButtons) {
     const std::pair<USHORT, USHORT> cases[] = {
         {DLG_DATE_TIME, ID_DATE_OK}, {DLG_MULTIPLE_SAVE, ID_MULTI_OK}, {DLG_MASK, ID_MASK_OK}};
