@@ -2,8 +2,9 @@
 // folder's item in the folder list until the lists are filled, the first
 // file is chosen and everything pending (painting included) is done, beside
 // the bare readdir plus statx loop over the same folder in the same run.
-// Counters: both times, their ratio (program over bare) and the process's
-// peak resident memory.
+// Each iteration is a whole run of the program, of which only the entering
+// is timed. Counters: both times, their ratio (program over bare) and the
+// process's peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,9 +84,9 @@ HWND mainWindow() {
 
 SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
 
-// The user at the root of D:: once the main window is shown, selects "big"
-// in the folder list, and when that is painted presses Enter on it; the
-// next idle time ends the entering.
+// The user, with the root of D: listed: once the main window is shown,
+// selects "big" in the folder list, and when that is painted presses Enter
+// on it; the next idle time ends the entering.
 struct FolderEntry {
     enum class Step { WaitForWindow, Press, Entering, Finished } step = Step::WaitForWindow;
     Clock::time_point pressed, done;
