@@ -18,11 +18,17 @@ int compareItemText(std::string_view a, std::string_view b) {
 }
 
 std::pair<size_t, size_t> ListItems::locate(size_t index) const {
+    // Appending is the common case of filling; it needs no walk.
+    if (index >= size_) return pastLast();
     size_t base = 0;
     for (size_t b = 0; b < blocks_.size(); ++b) {
         if (index < base + blocks_[b].size()) return {b, index - base};
         base += blocks_[b].size();
     }
+    return pastLast();
+}
+
+std::pair<size_t, size_t> ListItems::pastLast() const {
     if (blocks_.empty()) return {0, 0};
     return {blocks_.size() - 1, blocks_.back().size()};
 }

@@ -55,6 +55,8 @@ private:
     static constexpr size_t kBlockMax = 128;
     // Block and offset of an index; index == size gives the end of the last block.
     std::pair<size_t, size_t> locate(size_t index) const;
+    // Block and offset just past the last item.
+    std::pair<size_t, size_t> pastLast() const;
     void insertAt(size_t block, size_t offset, ListItem item);
 
     std::vector<std::vector<ListItem>> blocks_;

@@ -16,6 +16,9 @@ namespace os2::dos {
 namespace {
 
 constexpr uint32_t kDosBits = kAttribReadOnly | kAttribHidden | kAttribSystem | kAttribArchive;
+// Every form of the stored attributes fits; most files have none, and every
+// listed file is asked.
+constexpr size_t kDosAttribFirstTry = 128;
 
 struct CurrentState {
     struct statx st {};
@@ -41,7 +44,7 @@ uint32_t defaultAttributes(const struct statx &st, std::string_view name) {
 APIRET readState(const HostFile &file, std::string_view name, CurrentState &state) {
     if (int err = statFile(file, state.st)) return errorFromErrno(err);
     std::vector<uint8_t> raw;
-    int err = getXattr(file, kDosAttribXattr, raw);
+    int err = getXattr(file, kDosAttribXattr, raw, kDosAttribFirstTry);
     if (err == ENOTSUP) state.xattrsSupported = false;
     if (err == 0) {
         state.rawAttrib = raw;
@@ -103,9 +106,16 @@ APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 
     CurrentState state;
     if (APIRET rc = readState(file, name, state)) return rc;
     std::memset(&out, 0, sizeof out);
-    putStamp(stampFromTime(state.creation), out.fdateCreation, out.ftimeCreation);
-    putStamp(stampFromTime(fromStatx(state.st.stx_atime)), out.fdateLastAccess, out.ftimeLastAccess);
-    putStamp(stampFromTime(fromStatx(state.st.stx_mtime)), out.fdateLastWrite, out.ftimeLastWrite);
+    // The three times often fall in one second, and the local time of each
+    // second is worth converting once: folder listings ask for every file.
+    std::optional<std::pair<time_t, DosStamp>> last;
+    auto stamp = [&last](const timespec &t) {
+        if (!last || last->first != t.tv_sec) last.emplace(t.tv_sec, stampFromTime(t));
+        return last->second;
+    };
+    putStamp(stamp(state.creation), out.fdateCreation, out.ftimeCreation);
+    putStamp(stamp(fromStatx(state.st.stx_atime)), out.fdateLastAccess, out.ftimeLastAccess);
+    putStamp(stamp(fromStatx(state.st.stx_mtime)), out.fdateLastWrite, out.ftimeLastWrite);
     bool isFile = !isDirectory(state.st);
     uint64_t size = isFile ? state.st.stx_size : 0;
     uint64_t alloc = isFile ? state.st.stx_blocks * 512 : 0;

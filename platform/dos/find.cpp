@@ -93,6 +93,7 @@ private:
     bool next(Entry &entry) {
         while (stage_ != Stage::Done) {
             std::string name, host;
+            bool inFolder = false;
             if (stage_ == Stage::Dot) {
                 stage_ = Stage::DotDot;
                 name = ".";
@@ -109,10 +110,18 @@ private:
                 }
                 name = d->d_name;
                 if (name == "." || name == "..") continue;
-                host = joinHostPath(folder_, {name});
+                host = folder_;
+                if (host.back() != '/') host += '/';
+                host += name;
+                inFolder = true;
             }
             if (!nameWanted(name)) continue;
-            if (accept(name, host, entry)) return true;
+            HostFile file{std::move(host)};
+            if (inFolder) {
+                file.folderFd = dirfd(dir_);
+                file.nameInFolder = name;
+            }
+            if (accept(name, file, entry)) return true;
         }
         return false;
     }
@@ -125,8 +134,7 @@ private:
         return matchesPattern(pattern_, name);
     }
 
-    bool accept(const std::string &name, const std::string &host, Entry &entry) {
-        HostFile file{host};
+    bool accept(const std::string &name, const HostFile &file, Entry &entry) {
         // An entry that vanished since the folder was read is skipped.
         if (queryFileStatus(file, name, entry.status) != NO_ERROR) return false;
         ULONG a = entry.status.attrFile;

@@ -14,6 +14,7 @@ int result(long rc) { return rc < 0 ? errno : 0; }
 int statFile(const HostFile &file, struct statx &out) {
     unsigned mask = STATX_BASIC_STATS | STATX_BTIME;
     if (file.fd >= 0) return result(statx(file.fd, "", AT_EMPTY_PATH, mask, &out));
+    if (file.folderFd >= 0) return result(statx(file.folderFd, file.nameInFolder.c_str(), 0, mask, &out));
     return result(statx(AT_FDCWD, file.path.c_str(), 0, mask, &out));
 }
 
@@ -24,16 +25,24 @@ int xattrSize(const HostFile &file, const std::string &name, size_t &size) {
     return 0;
 }
 
-int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value) {
-    // Most values are small: one call into a buffer of a page first; the
+int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value, size_t firstTry) {
+    // Most values are small: one call into a buffer of firstTry bytes (on the
+    // stack when that is small, so a missing value costs no allocation); the
     // size query only for larger ones, and again if a value grew meanwhile.
-    size_t size = 4096;
+    constexpr size_t kOnStack = 256;
+    size_t size = firstTry;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        value.resize(size);
-        ssize_t n = file.fd >= 0 ? fgetxattr(file.fd, name.c_str(), value.data(), value.size())
-                                 : getxattr(file.path.c_str(), name.c_str(), value.data(), value.size());
+        uint8_t small[kOnStack];
+        const bool onStack = size <= kOnStack;
+        if (!onStack) value.resize(size);
+        uint8_t *buffer = onStack ? small : value.data();
+        ssize_t n = file.fd >= 0 ? fgetxattr(file.fd, name.c_str(), buffer, size)
+                                 : getxattr(file.path.c_str(), name.c_str(), buffer, size);
         if (n >= 0) {
-            value.resize(static_cast<size_t>(n));
+            if (onStack)
+                value.assign(small, small + n);
+            else
+                value.resize(static_cast<size_t>(n));
             return 0;
         }
         if (errno != ERANGE) return errno;

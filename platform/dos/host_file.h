@@ -13,11 +13,17 @@ namespace os2::dos {
 struct HostFile {
     std::string path;
     int fd = -1;
+    // An open descriptor of the folder holding the object, with the object's
+    // name in it: stat reaches it from there instead of walking the path.
+    int folderFd = -1;
+    std::string nameInFolder = {};
 };
 
 int statFile(const HostFile &file, struct statx &out);
-// 0, or the errno; ENODATA when the xattr is missing.
-int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value);
+// 0, or the errno; ENODATA when the xattr is missing. The first read is
+// into `firstTry` bytes (the kernel clears that much even for a missing
+// one); a larger value costs a size query and a second read.
+int getXattr(const HostFile &file, const std::string &name, std::vector<uint8_t> &value, size_t firstTry = 4096);
 int xattrSize(const HostFile &file, const std::string &name, size_t &size);
 int setXattr(const HostFile &file, const std::string &name, const std::vector<uint8_t> &value);
 int removeXattr(const HostFile &file, const std::string &name);

@@ -1,7 +1,11 @@
 #include "browse/file_lists.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "attrs/leave_file.h"
 #include "browse/mask_match.h"
@@ -14,6 +18,7 @@ namespace {
 
 constexpr ULONG kAllEntries = FILE_ARCHIVED | FILE_DIRECTORY | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
 constexpr int kDriveCount = 26;
+constexpr size_t kListCapacity = 32767;
 constexpr PCSZ kListsFull = "Only the first 32767 entries of this folder are listed.";
 // The pointer and the text of a folder item move right by this much per level.
 constexpr LONG kLevelIndent = 7;
@@ -100,10 +105,38 @@ bool findNext(HDIR hdir, FILEFINDBUF3 *found) {
     return DosFindNext(hdir, found, sizeof *found, &n) == NO_ERROR && n == 1;
 }
 
+// A file name and its key: the name with its letters folded, whose byte
+// order is compareFolded's.
+struct SortedName {
+    std::string key, name;
+    explicit SortedName(PCSZ text) : key(text), name(text) {
+        for (char &c : key) c = static_cast<char>(folded(static_cast<unsigned char>(c)));
+    }
+};
+
+// The names' order: the first bytes of a key, as one number, settle most
+// comparisons without reaching the strings.
+struct SortKey {
+    uint64_t head = 0;  // the first eight folded bytes, big-endian, padded with zeros
+    const SortedName *entry;
+    explicit SortKey(const SortedName &named) : entry(&named) {
+        for (size_t i = 0; i < sizeof head; ++i)
+            head = head << 8 | (i < named.key.size() ? static_cast<unsigned char>(named.key[i]) : 0);
+    }
+    bool operator<(const SortKey &other) const {
+        return head != other.head ? head < other.head : entry->key < other.entry->key;
+    }
+};
+
 // The current folder's entries: subfolders to the folder list, files and
-// "." to the file list. FALSE when a list was full.
+// "." to the file list. The files are gathered and sorted first, then
+// appended in order: placing each as it is found costs a search of the list
+// by messages per name. As many as the list holds are kept, in the order
+// found. FALSE when a list was full.
 bool listFolderEntries(HWND folders, HWND files, AppData *app) {
     bool complete = true;
+    bool folderEntry = false;
+    std::vector<SortedName> names;
     HDIR hdir = HDIR_CREATE;
     FILEFINDBUF3 found;
     ULONG n = 1;
@@ -115,13 +148,28 @@ bool listFolderEntries(HWND folders, HWND files, AppData *app) {
             if (insertItem(folders, LIT_END, name) < 0) complete = false;
             continue;
         }
-        const SHORT index = addFileEntry(files, name);
+        if (names.size() + (folderEntry ? 1 : 0) >= kListCapacity)
+            complete = false;
+        else if (isFolderEntry(name))
+            folderEntry = true;
+        else
+            names.emplace_back(name);
+    } while (findNext(hdir, &found));
+    DosFindClose(hdir);
+
+    // Names equal but for case stand in reverse order of finding, as when
+    // each was placed before its equals on being found.
+    std::vector<SortKey> order(names.rbegin(), names.rend());
+    std::stable_sort(order.begin(), order.end());
+    auto append = [&](PCSZ name) {
+        const SHORT index = insertItem(files, LIT_END, name);
         if (index < 0)
             complete = false;
         else if (entryChosen(app, name))
             selectListItem(app, files, index, TRUE);
-    } while (findNext(hdir, &found));
-    DosFindClose(hdir);
+    };
+    if (folderEntry) append(".");
+    for (const SortKey &sorted : order) append(sorted.entry->name.c_str());
     return complete;
 }
 

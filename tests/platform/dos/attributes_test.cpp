@@ -97,6 +97,10 @@ TEST_F(Attributes, ReadsEveryDosAttribFormAndKeepsItime) {
     Bytes v5;
     put(v5, 0, 2), put(v5, 5, 2), put(v5, 5, 4), put(v5, 0x11, 4), put(v5, 0x24, 4), put(v5, created, 8);
     Bytes hex = {'0', 'x', '6', 0};
+    // Longer values than the first read takes, as later versions may store.
+    Bytes v4Padded = v4, v4Long = v4;
+    v4Padded.resize(200);
+    v4Long.resize(3000);
 
     struct Case {
         const char *form;
@@ -108,6 +112,8 @@ TEST_F(Attributes, ReadsEveryDosAttribFormAndKeepsItime) {
         {"version 4", v4, FILE_READONLY | FILE_ARCHIVED, true},
         {"version 5", v5, FILE_SYSTEM | FILE_ARCHIVED, true},
         {"hex string", hex, FILE_HIDDEN | FILE_SYSTEM, false},
+        {"version 4, 200 bytes", v4Padded, FILE_READONLY | FILE_ARCHIVED, true},
+        {"version 4, 3000 bytes", v4Long, FILE_READONLY | FILE_ARCHIVED, true},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(setxattr(host("file.txt").c_str(), "user.DOSATTRIB", c.value.data(), c.value.size(), 0), 0);

@@ -333,4 +333,78 @@ TEST_F(FileLists, AFolderBeyondTheListsLimitShowsItsFirstEntriesAndSaysSo) {
     EXPECT_EQ(lastSelected, 32766);
 }
 
+// What one folder list row shows: where the text starts (its leftmost pixel
+// in the text colour) and whether each of the two backgrounds appears.
+struct FolderRow {
+    LONG textLeft = -1;
+    bool normalBack = false, hiliteBack = false;
+};
+
+FolderRow folderRow(SHORT index, ULONG text, ULONG back, ULONG hiliteBack) {
+    HWND list = listOf(ID_FOLDER_LIST);
+    const LONG height = appDataOf(mainWindow())->settings.general.itemHeight;
+    RECTL rect;
+    WinQueryWindowRect(list, &rect);
+    WinMapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINTL *>(&rect), 2);
+    const LONG right = rect.xRight - WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) - 1;
+    FolderRow row;
+    // Rows run down from the list's top edge, whose first line is the frame.
+    for (LONG y = rect.yTop - index * height - 1; y > rect.yTop - (index + 1) * height; --y)
+        for (LONG x = rect.xLeft + 1; x < right; ++x) {
+            const ULONG pixel = PmtReadPixel(x, y);
+            if (pixel == text && (row.textLeft < 0 || x < row.textLeft)) row.textLeft = x;
+            row.normalBack |= pixel == back;
+            row.hiliteBack |= pixel == hiliteBack;
+        }
+    return row;
+}
+
+// The browse lists make the main window taller than the small desktop.
+class FolderListDrawing : public FileLists {
+protected:
+    SIZEL desktopSize() const override { return {1024, 768}; }
+};
+
+TEST_F(FolderListDrawing, ItemsAreIndentedByDepthAndTheCurrentOneIsHighlighted) {
+    // Every item starts with a "D", so equal indents give equal text edges.
+    std::filesystem::create_directories(host("Da/Db/Dc"));
+    std::filesystem::create_directories(host("Da/Db/Dd"));
+    // Colours the folder pointers do not use, to tell text from pointer.
+    constexpr ULONG kBack = 0xFAF3E1, kText = 0x13A5C7, kHiliteBack = 0x5A1E6B, kHiliteText = 0xE8F71C;
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    std::vector<std::string> folders;
+    std::vector<FolderRow> rows;
+    User user({[] {
+                   GeneralSettings &general = appDataOf(mainWindow())->settings.general;
+                   general.clrListBack = kBack;
+                   general.clrListText = kText;
+                   general.clrListHiliteBack = kHiliteBack;
+                   general.clrListHiliteText = kHiliteText;
+                   WinInvalidateRect(listOf(ID_FOLDER_LIST), nullptr, TRUE);
+               },
+               [&] {
+                   folders = itemsOf(ID_FOLDER_LIST);
+                   for (SHORT i = 0; i < static_cast<SHORT>(folders.size()); ++i)
+                       rows.push_back(folderRow(i, i == 2 ? kHiliteText : kText, kBack, kHiliteBack));
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\Da\\Db"}), 0);
+    ASSERT_EQ(folders.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(folders.begin(), folders.begin() + 3),
+              (std::vector<std::string>{"D:\\", "Da", "Db"}));
+    for (const FolderRow &row : rows) ASSERT_GE(row.textLeft, 0);
+    // The root, the path's folders and the current folder one step each;
+    // both subfolders one step further, level with each other.
+    const LONG step = rows[1].textLeft - rows[0].textLeft;
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(rows[2].textLeft - rows[1].textLeft, step);
+    EXPECT_EQ(rows[3].textLeft - rows[2].textLeft, step);
+    EXPECT_EQ(rows[4].textLeft, rows[3].textLeft);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].hiliteBack, i == 2);
+        EXPECT_EQ(rows[i].normalBack, i != 2);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,172 @@
+// Entering a folder of 30,000 files: the program, from Enter on the
+// folder's item in the folder list until the lists are filled, the first
+// file is chosen and everything pending (painting included) is done, beside
+// the bare readdir plus statx loop over the same folder in the same run.
+// Each iteration is a whole run of the program, of which only the entering
+// is timed. Counters: both times, their ratio (program over bare) and the
+// process's peak resident memory.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "os2.h"
+#include "os2test.h"
+#include "res/resource_ids.h"
+#include "shell/queldo_main.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFiles = 30000;
+constexpr char kProfile[] = "D:\\my.ini";
+
+// Outlives the exit handler that removes the drive's folder.
+std::string driveRoot;
+
+// Drive D: holds the profile, the temporary folder and "big" with the
+// empty files; made once, removed at exit.
+const std::string &bigFolder() {
+    static const std::string path = [] {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/queldobench.XXXXXX";
+        driveRoot = mkdtemp(pattern.data());
+        std::atexit([] { std::filesystem::remove_all(driveRoot); });
+        std::filesystem::create_directory(driveRoot + "/tmp");
+        const std::string big = driveRoot + "/big";
+        std::filesystem::create_directory(big);
+        for (int i = 0; i < kFiles; ++i) std::ofstream(big + "/file" + std::to_string(i) + ".txt");
+        setenv("OS2_DRIVES", ("C=/;D=" + driveRoot).c_str(), 1);
+        setenv("TMP", "D:\\tmp", 1);
+        PmtStartHeadless(1024, 768);
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        PrfWriteProfileString(hini, "gen", "nologo", "1");
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return big;
+    }();
+    return path;
+}
+
+size_t listBare() {
+    DIR *dir = opendir(bigFolder().c_str());
+    size_t n = 0;
+    while (dirent *e = readdir(dir)) {
+        struct statx st;
+        statx(dirfd(dir), e->d_name, 0, STATX_BASIC_STATS | STATX_BTIME, &st);
+        benchmark::DoNotOptimize(st);
+        ++n;
+    }
+    closedir(dir);
+    return n;
+}
+
+HWND mainWindow() {
+    HENUM walk = WinBeginEnumWindows(HWND_DESKTOP);
+    HWND found = NULLHANDLE;
+    while (HWND hwnd = WinGetNextWindow(walk)) {
+        if (WinQueryWindowUShort(hwnd, QWS_ID) == DLG_MAIN && WinIsWindowVisible(hwnd)) {
+            found = hwnd;
+            break;
+        }
+    }
+    WinEndEnumWindows(walk);
+    return found;
+}
+
+SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
+
+// The user, with the root of D: listed: once the main window is shown,
+// selects "big" in the folder list, and when that is painted presses Enter
+// on it; the next idle time ends the entering.
+struct FolderEntry {
+    enum class Step { WaitForWindow, Press, Entering, Finished } step = Step::WaitForWindow;
+    Clock::time_point pressed, done;
+    SHORT files = 0;
+
+    static BOOL idle(void *self) {
+        auto *entry = static_cast<FolderEntry *>(self);
+        HWND main = mainWindow();
+        switch (entry->step) {
+        case Step::WaitForWindow:
+            if (main) entry->step = selectBig(main) ? Step::Press : Step::Finished;
+            if (entry->step == Step::Finished) WinPostMsg(main, WM_CLOSE, 0, 0);
+            return TRUE;
+        case Step::Press:
+            entry->step = Step::Entering;
+            entry->pressed = Clock::now();
+            PmtKey(VK_NEWLINE, TRUE);
+            PmtKey(VK_NEWLINE, FALSE);
+            return TRUE;
+        case Step::Entering:
+            entry->done = Clock::now();
+            entry->step = Step::Finished;
+            entry->files = itemCount(WinWindowFromID(main, ID_FILE_LIST));
+            WinPostMsg(main, WM_CLOSE, 0, 0);
+            return TRUE;
+        case Step::Finished:
+            return FALSE;
+        }
+        return FALSE;
+    }
+
+    static bool selectBig(HWND main) {
+        HWND folders = WinWindowFromID(main, ID_FOLDER_LIST);
+        for (SHORT i = 0, count = itemCount(folders); i < count; ++i) {
+            char text[16] = "";
+            WinSendMsg(folders, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof text), MPFROMP(text));
+            if (std::string(text) != "big") continue;
+            WinSendMsg(folders, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), MPFROMSHORT(FALSE));
+            WinSendMsg(folders, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+            WinSetFocus(HWND_DESKTOP, folders);
+            return true;
+        }
+        return false;
+    }
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void QueldoEntersFolderOf30000Files(benchmark::State &state) {
+    bigFolder();
+    Clock::duration bare{}, program{};
+    for (auto _ : state) {
+        std::string option = std::string("-p") + kProfile;
+        char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>("D:\\")};
+        FolderEntry entry;
+        PmtStartHeadless(1024, 768);
+        PmtSetIdleHook(&FolderEntry::idle, &entry);
+        queldoMain(3, argv);
+        PmtSetIdleHook(nullptr, nullptr);
+        if (entry.files != kFiles + 1) {
+            state.SkipWithError("the file list does not hold the folder's files and \".\"");
+            break;
+        }
+        program += entry.done - entry.pressed;
+        state.SetIterationTime(std::chrono::duration<double>(entry.done - entry.pressed).count());
+
+        const Clock::time_point begin = Clock::now();
+        benchmark::DoNotOptimize(listBare());
+        bare += Clock::now() - begin;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / iterations;
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / iterations;
+    state.counters["ratio"] = static_cast<double>(program.count()) / static_cast<double>(bare.count());
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(QueldoEntersFolderOf30000Files)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
