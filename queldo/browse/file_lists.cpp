@@ -1,7 +1,6 @@
 #include "browse/file_lists.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,26 +104,16 @@ bool findNext(HDIR hdir, FILEFINDBUF3 *found) {
     return DosFindNext(hdir, found, sizeof *found, &n) == NO_ERROR && n == 1;
 }
 
-// A file name and its key: the name with its letters folded, whose byte
-// order is compareFolded's.
+// A file name and its key, the name with its letters folded: the keys'
+// byte order is compareFolded's. Names equal but for case follow their
+// byte order.
 struct SortedName {
     std::string key, name;
     explicit SortedName(PCSZ text) : key(text), name(text) {
         for (char &c : key) c = static_cast<char>(folded(static_cast<unsigned char>(c)));
     }
-};
-
-// The names' order: the first bytes of a key, as one number, settle most
-// comparisons without reaching the strings.
-struct SortKey {
-    uint64_t head = 0;  // the first eight folded bytes, big-endian, padded with zeros
-    const SortedName *entry;
-    explicit SortKey(const SortedName &named) : entry(&named) {
-        for (size_t i = 0; i < sizeof head; ++i)
-            head = head << 8 | (i < named.key.size() ? static_cast<unsigned char>(named.key[i]) : 0);
-    }
-    bool operator<(const SortKey &other) const {
-        return head != other.head ? head < other.head : entry->key < other.entry->key;
+    bool operator<(const SortedName &other) const {
+        return key != other.key ? key < other.key : name < other.name;
     }
 };
 
@@ -157,10 +146,7 @@ bool listFolderEntries(HWND folders, HWND files, AppData *app) {
     } while (findNext(hdir, &found));
     DosFindClose(hdir);
 
-    // Names equal but for case stand in reverse order of finding, as when
-    // each was placed before its equals on being found.
-    std::vector<SortKey> order(names.rbegin(), names.rend());
-    std::stable_sort(order.begin(), order.end());
+    std::sort(names.begin(), names.end());
     auto append = [&](PCSZ name) {
         const SHORT index = insertItem(files, LIT_END, name);
         if (index < 0)
@@ -169,7 +155,7 @@ bool listFolderEntries(HWND folders, HWND files, AppData *app) {
             selectListItem(app, files, index, TRUE);
     };
     if (folderEntry) append(".");
-    for (const SortKey &sorted : order) append(sorted.entry->name.c_str());
+    for (const SortedName &sorted : names) append(sorted.name.c_str());
     return complete;
 }
 
@@ -282,10 +268,6 @@ void refreshLists(HWND hwndMain, AppData *app) {
     markListsRefilled(app);
     queryCurrentFolder(app->curPath.dir, app->curPath.name);
     fillLists(hwndMain, app);
-}
-
-SHORT addFileEntry(HWND list, PCSZ name) {
-    return insertItem(list, isFolderEntry(name) ? 0 : lowerBound(list, name), name);
 }
 
 SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId) {

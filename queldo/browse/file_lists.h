@@ -25,15 +25,10 @@ void changeFolder(HWND hwndMain, AppData *app);
 // anew ("Drive not ready! Cannot update listbox content!" when it is gone).
 void refreshLists(HWND hwndMain, AppData *app);
 
-// Adds a file list entry: "." as item 0, every other name at its place
-// among the rest, ascending without regard to case. The index, or a
-// negative LIT_ value when the list is full.
-SHORT addFileEntry(HWND list, PCSZ name);
-
 // The index of the item of list listId whose text is text: an exact match
 // first, else one that differs only in case; not found, -(position + 1)
 // for the position where text would go. The items after a leading "."
-// must be in the order addFileEntry keeps.
+// must ascend without regard to ASCII case, the order fillLists gives.
 SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId);
 
 // WM_DRAWITEM of the folder list: the path's folders as open folders

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "queldo/browse/main_lists.h"
-#include "queldo/shell/shell_fixture.h"
 
 using namespace queldotest;
 
@@ -59,43 +58,6 @@ TEST(ComposeTitle, CutsATitleToItsBuffer) {
     EXPECT_EQ(std::string(buffer), dir.substr(0, 63));
     EXPECT_EQ(std::string(buffer + 64, 16), std::string(16, 'Z'));
     EXPECT_EQ(cur.name, first);
-}
-
-class FileListOrder : public Shell {
-protected:
-    void SetUp() override {
-        Shell::SetUp();
-        parent = WinCreateWindow(HWND_DESKTOP, WC_STATIC, "", 0, 0, 0, 200, 200, NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
-        list = WinCreateWindow(parent, WC_LISTBOX, "", LS_MULTIPLESEL, 0, 0, 200, 200, parent, HWND_TOP, ID_FILE_LIST,
-                               nullptr, nullptr);
-    }
-    void TearDown() override {
-        WinDestroyWindow(parent);
-        Shell::TearDown();
-    }
-    std::string item(SHORT index) {
-        char text[256] = "";
-        WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof text), MPFROMP(text));
-        return text;
-    }
-    HWND parent = NULLHANDLE, list = NULLHANDLE;
-};
-
-TEST_F(FileListOrder, TheFolderEntryLeadsAndEveryNameIsFoundExactly) {
-    const std::vector<std::string> names{"b.txt", "-x", "A", "(y", ".", "a", "B.TXT2", "zeta", "b.TXT"};
-    for (const std::string &name : names) ASSERT_GE(addFileEntry(list, name.c_str()), 0);
-    ASSERT_EQ(item(0), ".");
-    for (SHORT i = 2; i < static_cast<SHORT>(names.size()); ++i)
-        EXPECT_LE(strcasecmp(item(i - 1).c_str(), item(i).c_str()), 0) << item(i - 1) << " before " << item(i);
-    for (const std::string &name : names) {
-        const SHORT found = findListItem(parent, name.c_str(), ID_FILE_LIST);
-        EXPECT_EQ(item(found), name);
-    }
-    EXPECT_EQ(strcasecmp(item(findListItem(parent, "B.txt", ID_FILE_LIST)).c_str(), "b.txt"), 0);
-    // Not found: where the name would go.
-    const SHORT missing = findListItem(parent, "m", ID_FILE_LIST);
-    ASSERT_LT(missing, 0);
-    EXPECT_EQ(item(static_cast<SHORT>(-missing - 1)), "zeta");
 }
 
 class FileLists : public ProgramRun {
@@ -173,6 +135,35 @@ TEST_F(FileLists, ARootAndASubfolderAreListed) {
     EXPECT_EQ(sub.fileSelected, std::vector<SHORT>{0});
     EXPECT_EQ(sub.title, "D:\\sub\\.");
     EXPECT_EQ(sub.name, ".");
+}
+
+TEST_F(FileLists, TheFolderEntryLeadsTheFilesAndEveryNameIsFoundExactly) {
+    const std::vector<std::string> names{"b.txt", "-x", "A", "(y", "a", "B.TXT2", "zeta", "b.TXT"};
+    for (const std::string &name : names) writeFile("order/" + name);
+    writeProfile({{"gen", "nologo", "1"}});
+    std::vector<std::string> items;
+    std::vector<SHORT> found;
+    SHORT caseless = 0, missing = 0;
+    User user({[&] {
+                   items = itemsOf(ID_FILE_LIST);
+                   for (const std::string &name : names) found.push_back(findListItem(mainWindow(), name.c_str(), ID_FILE_LIST));
+                   found.push_back(findListItem(mainWindow(), ".", ID_FILE_LIST));
+                   caseless = findListItem(mainWindow(), "B.txt", ID_FILE_LIST);
+                   missing = findListItem(mainWindow(), "m", ID_FILE_LIST);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\order"}), 0);
+    ASSERT_EQ(items.size(), names.size() + 1);
+    EXPECT_EQ(items[0], ".");
+    for (size_t i = 2; i < items.size(); ++i)
+        EXPECT_LE(strcasecmp(items[i - 1].c_str(), items[i].c_str()), 0) << items[i - 1] << " before " << items[i];
+    ASSERT_EQ(found.size(), names.size() + 1);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(items.at(found[i]), names[i]);
+    EXPECT_EQ(found.back(), 0);
+    EXPECT_EQ(strcasecmp(items.at(caseless).c_str(), "b.txt"), 0);
+    // Not found: where the name would go.
+    ASSERT_LT(missing, 0);
+    EXPECT_EQ(items.at(-missing - 1), "zeta");
 }
 
 struct StartCase {
