@@ -54,6 +54,8 @@ screenshots: build
 		--gtest_filter='Logo.*' > /dev/null
 	OS2_BACKEND=headless OS2_SCREENSHOTS=$(CURDIR)/$(SHOTS) $(BUILD_DIR)/tests/queldo/queldo_mainwin_tests \
 		--gtest_filter='MainWindowPictures.*' > /dev/null
+	OS2_BACKEND=headless OS2_SCREENSHOTS=$(CURDIR)/$(SHOTS) $(BUILD_DIR)/tests/queldo/queldo_browse_tests \
+		--gtest_filter='MaskDialogPicture.*' > /dev/null
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

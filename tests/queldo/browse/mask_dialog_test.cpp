@@ -293,4 +293,19 @@ TEST_F(MaskDialog, AFailedAllocationKeepsTheOldList) {
     EXPECT_EQ(storedData("mask", "ext"), kDefaultMasks);
 }
 
+class MaskDialogPicture : public ProgramRun {};
+
+TEST_F(MaskDialogPicture, ATypedMaskReadyToStore) {
+    writeFile("sub/a.txt");
+    writeFile("sub/b.zip");
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    User user({[] {
+                   WinSetWindowPos(mainWindow(), 0, 10, 30, 620, 440, SWP_MOVE | SWP_SIZE);
+                   appDataOf(mainWindow())->settings.masks.ptlMask = POINTL{360, 10};
+               },
+               openMaskDialog, [] { typeMask("*.txt"); }, [] { queldotest::keepScreenshot("mask-dialog.png"); },
+               [] { WinSendMsg(maskDialog(), WM_CLOSE, 0, 0); }, closeProgram});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub"}), 0);
+}
+
 }  // namespace
