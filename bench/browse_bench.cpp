@@ -9,14 +9,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
+#include "bare_listing.h"
 #include "os2.h"
 #include "os2test.h"
 #include "res/resource_ids.h"
@@ -54,19 +52,6 @@ const std::string &bigFolder() {
         return big;
     }();
     return path;
-}
-
-size_t listBare() {
-    DIR *dir = opendir(bigFolder().c_str());
-    size_t n = 0;
-    while (dirent *e = readdir(dir)) {
-        struct statx st;
-        statx(dirfd(dir), e->d_name, 0, STATX_BASIC_STATS | STATX_BTIME, &st);
-        benchmark::DoNotOptimize(st);
-        ++n;
-    }
-    closedir(dir);
-    return n;
 }
 
 HWND mainWindow() {
@@ -158,7 +143,7 @@ void QueldoEntersFolderOf30000Files(benchmark::State &state) {
         state.SetIterationTime(std::chrono::duration<double>(entry.done - entry.pressed).count());
 
         const Clock::time_point begin = Clock::now();
-        benchmark::DoNotOptimize(listBare());
+        benchmark::DoNotOptimize(listFolderBare(bigFolder()));
         bare += Clock::now() - begin;
     }
     const double iterations = static_cast<double>(state.iterations());

@@ -4,13 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 #include <vector>
 
+#include "bare_listing.h"
 #include "os2.h"
 
 namespace {
@@ -34,19 +32,6 @@ const std::string &folder() {
     return path;
 }
 
-size_t listBare() {
-    DIR *dir = opendir(folder().c_str());
-    size_t n = 0;
-    while (dirent *e = readdir(dir)) {
-        struct statx st;
-        statx(dirfd(dir), e->d_name, 0, STATX_BASIC_STATS | STATX_BTIME, &st);
-        benchmark::DoNotOptimize(st);
-        ++n;
-    }
-    closedir(dir);
-    return n;
-}
-
 // `perCall` entries per call into a buffer with room for them.
 size_t listPlatform(ULONG perCall) {
     std::vector<uint8_t> buf(perCall * sizeof(FILEFINDBUF3));
@@ -65,7 +50,7 @@ size_t listPlatform(ULONG perCall) {
 
 void BM_ReaddirStatx(benchmark::State &state) {
     folder();
-    for (auto _ : state) benchmark::DoNotOptimize(listBare());
+    for (auto _ : state) benchmark::DoNotOptimize(listFolderBare(folder()));
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
 
@@ -81,7 +66,7 @@ void BM_FindFirstNextRatio(benchmark::State &state) {
     Clock::duration bare{}, platform{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        benchmark::DoNotOptimize(listBare());
+        benchmark::DoNotOptimize(listFolderBare(folder()));
         auto t1 = Clock::now();
         benchmark::DoNotOptimize(listPlatform(static_cast<ULONG>(state.range(0))));
         auto t2 = Clock::now();

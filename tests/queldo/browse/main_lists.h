@@ -14,8 +14,8 @@ inline HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
 
 inline HWND listOf(USHORT id) { return WinWindowFromID(mainWindow(), id); }
 
-inline std::vector<std::string> itemsOf(USHORT id) {
-    HWND list = listOf(id);
+// The texts of a list's items, of a list box or a combo box.
+inline std::vector<std::string> itemsOfList(HWND list) {
     std::vector<std::string> items;
     const SHORT count = SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0));
     for (SHORT i = 0; i < count; ++i) {
@@ -25,6 +25,8 @@ inline std::vector<std::string> itemsOf(USHORT id) {
     }
     return items;
 }
+
+inline std::vector<std::string> itemsOf(USHORT id) { return itemsOfList(listOf(id)); }
 
 inline std::vector<SHORT> selectedOf(USHORT id) {
     HWND list = listOf(id);

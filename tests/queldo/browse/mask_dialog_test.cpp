@@ -34,17 +34,7 @@ void clickButton(USHORT id) { click(centreOf(WinWindowFromID(maskDialog(), id)))
 
 void closeProgram() { press(VK_F4, true); }
 
-std::vector<std::string> storedMasks() {
-    HWND combo = maskCombo();
-    std::vector<std::string> items;
-    const SHORT count = SHORT1FROMMR(WinSendMsg(combo, LM_QUERYITEMCOUNT, 0, 0));
-    for (SHORT i = 0; i < count; ++i) {
-        char text[256] = "";
-        WinSendMsg(combo, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof text), MPFROMP(text));
-        items.push_back(text);
-    }
-    return items;
-}
+std::vector<std::string> storedMasks() { return itemsOfList(maskCombo()); }
 
 SHORT pickedMask() { return SHORT1FROMMR(WinSendMsg(maskCombo(), LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)); }
 
