@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out) {
+APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes) {
     CurrentState state;
     if (APIRET rc = readState(file, name, state)) return rc;
     std::memset(&out, 0, sizeof out);
@@ -122,6 +122,7 @@ APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 
     out.cbFile = static_cast<ULONG>(std::min<uint64_t>(size, 0xFFFFFFFFu));
     out.cbFileAlloc = static_cast<ULONG>(std::min<uint64_t>(alloc, 0xFFFFFFFFu));
     out.attrFile = state.attributes;
+    if (sizes) *sizes = FileSizes{size, alloc};
     return NO_ERROR;
 }
 

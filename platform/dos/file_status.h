@@ -4,6 +4,7 @@
 // last write from mtime, last access from atime.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "bsedos.h"
@@ -13,7 +14,12 @@ namespace os2::dos {
 
 // `name` is the file's last name component ("" for a drive root); it decides
 // the hidden default.
-APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out);
+// The size words of FILESTATUS3 stop at 4 GB; sizes, when given, receives
+// the true ones.
+struct FileSizes {
+    uint64_t size = 0, allocated = 0;
+};
+APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes = nullptr);
 
 // Level-1 set: a stamp whose two words are zero stays; attributes are the
 // read-only, hidden, system and archived bits (others are ignored). Either

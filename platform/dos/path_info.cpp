@@ -1,5 +1,6 @@
 // DosQueryPathInfo, DosSetPathInfo, DosQueryFileInfo, DosSetFileInfo.
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/sysmacros.h>
@@ -41,6 +42,22 @@ APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID
         if (APIRET rc = queryEaListSize(file, cbList)) return rc;
         FILESTATUS4 out;
         std::memcpy(&out, &status, sizeof status);
+        out.cbList = cbList;
+        std::memcpy(buf, &out, sizeof out);
+        return NO_ERROR;
+    }
+    case FIL_QUERYEASIZEL: {
+        if (cb < sizeof(FILESTATUS4L)) return ERROR_BUFFER_OVERFLOW;
+        FILESTATUS3 status;
+        FileSizes sizes;
+        ULONG cbList = 0;
+        if (APIRET rc = queryFileStatus(file, name, status, &sizes)) return rc;
+        if (APIRET rc = queryEaListSize(file, cbList)) return rc;
+        FILESTATUS4L out;
+        std::memcpy(&out, &status, offsetof(FILESTATUS3, cbFile));
+        out.cbFile = static_cast<LONGLONG>(sizes.size);
+        out.cbFileAlloc = static_cast<LONGLONG>(sizes.allocated);
+        out.attrFile = status.attrFile;
         out.cbList = cbList;
         std::memcpy(buf, &out, sizeof out);
         return NO_ERROR;

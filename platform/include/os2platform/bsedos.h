@@ -32,6 +32,7 @@ OS2_EXTERN_C_BEGIN
 #define FIL_QUERYEASIZE 2
 #define FIL_QUERYEASFROMLIST 3
 #define FIL_QUERYFULLNAME 5
+#define FIL_QUERYEASIZEL 12 /* FILESTATUS4L: sizes past 4 GB */
 #define DSPI_WRTTHRU 0x10
 
 /* DosOpen: actions taken, open flags and open modes */
@@ -182,6 +183,19 @@ typedef struct _FILESTATUS4 {
     ULONG cbList;
 } FILESTATUS4, *PFILESTATUS4;
 
+typedef struct _FILESTATUS4L {
+    FDATE fdateCreation;
+    FTIME ftimeCreation;
+    FDATE fdateLastAccess;
+    FTIME ftimeLastAccess;
+    FDATE fdateLastWrite;
+    FTIME ftimeLastWrite;
+    LONGLONG cbFile;
+    LONGLONG cbFileAlloc;
+    ULONG attrFile;
+    ULONG cbList;
+} FILESTATUS4L, *PFILESTATUS4L;
+
 typedef struct _FILEFINDBUF3 {
     ULONG oNextEntryOffset;
     FDATE fdateCreation;
@@ -321,6 +335,7 @@ typedef struct _COUNTRYINFO {
 static_assert(sizeof(FDATE) == 2 && sizeof(FTIME) == 2, "FDATE/FTIME are 16-bit words");
 static_assert(sizeof(FILESTATUS3) == 24, "FILESTATUS3 layout");
 static_assert(sizeof(FILESTATUS4) == 28, "FILESTATUS4 layout");
+static_assert(sizeof(FILESTATUS4L) == 36, "FILESTATUS4L layout");
 static_assert(sizeof(FILEFINDBUF3) == 285, "FILEFINDBUF3 layout");
 static_assert(sizeof(FILEFINDBUF4) == 289, "FILEFINDBUF4 layout");
 static_assert(sizeof(FEA2) == 9 && sizeof(FEA2LIST) == 13, "FEA2 layout");

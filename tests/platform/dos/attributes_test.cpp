@@ -64,6 +64,19 @@ TEST_F(Attributes, DefaultsWithoutDosAttrib) {
     EXPECT_EQ(status("Dir").cbFile, 0u);
 }
 
+TEST_F(Attributes, SizesPastFourGigabytesAtTheLargeLevel) {
+    writeFile("big.img");
+    constexpr uint64_t kSize = (5ull << 30) + 3;  // sparse: no disk space is taken
+    std::filesystem::resize_file(host("big.img"), kSize);
+    EXPECT_EQ(status("big.img").cbFile, 0xFFFFFFFFu);
+    FILESTATUS4L large{};
+    ASSERT_EQ(DosQueryPathInfo("D:\\big.img", FIL_QUERYEASIZEL, &large, sizeof large), NO_ERROR);
+    EXPECT_EQ(static_cast<uint64_t>(large.cbFile), kSize);
+    EXPECT_EQ(large.attrFile, ULONG{FILE_ARCHIVED});
+    EXPECT_EQ(large.cbList, 4u);  // the empty list
+    EXPECT_EQ(DosQueryPathInfo("D:\\big.img", FIL_QUERYEASIZEL, &large, sizeof(FILESTATUS4)), ERROR_BUFFER_OVERFLOW);
+}
+
 TEST_F(Attributes, WritesDosAttribVersion4ByteForByte) {
     FILESTATUS3 s = status("file.txt");
     s.attrFile = FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED;
