@@ -15,6 +15,11 @@ void queryCountryFormats(AppData *app);
 // query's error, in which case the panel and boxes are cleared.
 APIRET readFileStatus(HWND hwndMain, AppData *app);
 
+// After a save: curPath.status read again and the panel shown; the date
+// edits are kept when keepDateEdits (they were not written), else the
+// dates shown are the file's.
+void refreshFileStatus(HWND hwndMain, AppData *app, BOOL keepDateEdits);
+
 // Check boxes 108-111 from curPath.status; the panel lines 112-116 from
 // curPath.status (sizes) and editStatus (dates).
 void showAttributeBoxes(HWND hwndMain, const AppData *app);

@@ -1,5 +1,28 @@
 #include "attrs/leave_file.h"
 
-BOOL confirmLeaveFile(HWND /*hwndMain*/, AppData * /*app*/) {
-    return TRUE;  // nothing can be edited yet, so there is nothing to lose
+#include "attrs/file_status.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
+    for (USHORT id : {ID_KEYPHRASES, ID_COMMENT})
+        if (LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0))) return TRUE;
+    return app->subjectChanges > 0 || isFileEdited(hwndMain, app);
+}
+
+}  // namespace
+
+BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
+    if (app->settings.general.readOnly || app->selArray[0] < 0 || !hasUnsavedEdits(hwndMain, app)) return TRUE;
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    switch (WinDlgBox(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_QUESTION, nullptr)) {
+    case ID_SAVE:
+        return saveAttributes(hwndMain, app);
+    case ID_DISCARD:
+        app->subjectChanges = -1;
+        return TRUE;
+    default:  // Cancel, Esc and the close button
+        return FALSE;
+    }
 }

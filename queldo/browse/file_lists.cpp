@@ -306,7 +306,6 @@ MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
 }
 
 MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
-    // The subject field's changes are tracked here once the information panel exists.
     if (SHORT2FROMMP(mp1) != LN_ENTER) return 0;
     switch (SHORT1FROMMP(mp1)) {
     case ID_DRIVE_LIST:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "attrs/extended_attrs.h"
 #include "attrs/leave_file.h"
 #include "browse/file_lists.h"
 #include "res/resource_ids.h"
@@ -72,7 +73,7 @@ BOOL selectFile(HWND hwndMain, AppData *app) {
     }
     if (!rebuildSelection(hwndMain, app)) return TRUE;
     updateTitle(hwndMain, app);
-    // The current file's status and extended attributes are read into the panel here.
+    loadFileEAs(hwndMain, app);
     return TRUE;
 }
 

@@ -1,13 +1,18 @@
 #include "mainwin/closing.h"
 
+#include "attrs/leave_file.h"
 #include "mainwin/control_positions.h"
 #include "shell/heap.h"
 #include "shell/startup.h"
 
-// Nothing refuses the close yet: the one refusal, the user keeping an edited
-// file, comes with the editing of files, and cancels a system shut-down.
-MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL /*systemShutdown*/) {
+// The one refusal is the user staying on an edited file (or a save that
+// failed); a system shut-down is then cancelled.
+MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
     if (app->closing) return 0;
+    if (!confirmLeaveFile(hwndMain, app)) {
+        if (systemShutdown) WinCancelShutdown(static_cast<HMQ>(WinQueryWindowULong(hwndMain, QWL_HMQ)), FALSE);
+        return 0;
+    }
     app->closing = TRUE;
 
     Settings &settings = app->settings;

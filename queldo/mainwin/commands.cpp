@@ -1,5 +1,6 @@
 #include "mainwin/commands.h"
 
+#include "attrs/file_status.h"
 #include "browse/file_lists.h"
 #include "browse/mask_dialog.h"
 #include "browse/selection.h"
@@ -139,6 +140,10 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case CMD_PRODUCT_INFO:
         showProductInfo(hwndMain);
         break;
+    case ID_SAVE_ATTRIBUTES:
+    case CMD_SAVE_ATTRIBUTES:
+        saveCommand(hwndMain, app);
+        break;
     case CMD_MASK:
         maskCommand(hwndMain, app);
         break;
@@ -146,9 +151,6 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_CREATION:
     case ID_LAST_ACCESS:
         // the date dialog for that stamp
-    case ID_SAVE_ATTRIBUTES:
-    case CMD_SAVE_ATTRIBUTES:
-        // saving the edited attributes
     case ID_IMPORT:
     case ID_IMPORT_AUTOMATIC:
     case ID_IMPORT_DESCRIPTION_FILE:

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "attrs/extended_attrs.h"
+#include "attrs/file_status.h"
 #include "browse/drop_files.h"
 #include "browse/file_lists.h"
 #include "browse/path_services.h"
@@ -80,8 +82,7 @@ void initMainWindow(HWND hwnd, AppData *app) {
         WinPostMsg(hwnd, WM_CLOSE, 0, 0);
         return;
     }
-    // The country's formats are read here once the information panel
-    // exists.
+    queryCountryFormats(app);
 
     app->hptrIcon = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_PROGRAM_ICON);
     app->hptrOpenFolder = WinLoadPointer(HWND_DESKTOP, NULLHANDLE, PTR_OPEN_FOLDER);
@@ -171,6 +172,10 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_DRAWITEM:
         return drawFolderItem(hwnd, app, static_cast<POWNERITEM>(PVOIDFROMMP(mp2)));
     case WM_CONTROL:
+        if (SHORT1FROMMP(mp1) == ID_SUBJECT && SHORT2FROMMP(mp1) == EN_CHANGE) {
+            trackSubjectChange(hwnd, app);
+            return 0;
+        }
         return controlNotify(hwnd, app, mp1);
     case WMU_DROPFILES:
         return dropFiles(hwnd, app, mp1);

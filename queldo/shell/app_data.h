@@ -11,6 +11,7 @@ struct CurPath {
     CHAR name[kTextSize];  // a file name, a mask, "." (the folder itself) or "\" (nothing chosen)
     CHAR dir[kTextSize];   // full path: drive letter, colon, backslash, folders
     FILESTATUS4 status;
+    ULONGLONG size;  // the file's size; status.cbFile stops at 4 GB
 };
 
 struct AppData {

@@ -1,0 +1,266 @@
+#include "attrs/file_status.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "attrs/extended_attrs.h"
+#include "attrs/multiple_save.h"
+#include "res/resource_ids.h"
+#include "shell/heap.h"
+#include "shell/messages.h"
+
+namespace {
+
+struct AttributeBox {
+    USHORT id;
+    ULONG bit;
+};
+
+constexpr AttributeBox kAttributeBoxes[] = {
+    {ID_ARCHIVED, FILE_ARCHIVED}, {ID_HIDDEN, FILE_HIDDEN}, {ID_READ_ONLY, FILE_READONLY}, {ID_SYSTEM, FILE_SYSTEM}};
+
+constexpr ULONG kNoSize = 0xFFFFFFFFu;
+
+// The edited copy's file-size word tells whether a date was edited.
+ULONG &datesEdited(AppData *app) { return app->editStatus.cbFile; }
+
+void showDateLine(HWND hwndMain, const AppData *app, USHORT id, PCSZ label, FDATE date, FTIME time) {
+    const DateParts parts = datePartsInOrder(date, app->dateFormat);
+    const char d = app->dateSep, t = app->timeSep;
+    CHAR text[64];
+    std::snprintf(text, sizeof text, "%s%02u%c%02u%c%02u - %02u%c%02u%c%02u", label, parts.first, d, parts.second, d,
+                  parts.third, static_cast<unsigned>(time.hours), t, static_cast<unsigned>(time.minutes), t,
+                  static_cast<unsigned>(time.twosecs * 2));
+    WinSetDlgItemText(hwndMain, id, text);
+}
+
+void showSizeLine(HWND hwndMain, USHORT id, PCSZ label, ULONGLONG value, CHAR sep) {
+    CHAR number[27];
+    const std::string text = std::string(label) + formatThousands(value, number, sep);
+    WinSetDlgItemText(hwndMain, id, text.c_str());
+}
+
+// A file whose status cannot be read shows nothing of the file before.
+void clearPanel(HWND hwndMain) {
+    for (const AttributeBox &box : kAttributeBoxes) WinCheckButton(hwndMain, box.id, FALSE);
+    WinSetDlgItemText(hwndMain, ID_FILE_SIZE, "File size:");
+    for (USHORT id : {ID_EA_SIZE, ID_LAST_WRITE, ID_CREATION, ID_LAST_ACCESS}) WinSetDlgItemText(hwndMain, id, "");
+}
+
+bool sameStamp(FDATE a, FTIME b, FDATE c, FTIME d) {
+    return std::memcmp(&a, &c, sizeof a) == 0 && std::memcmp(&b, &d, sizeof b) == 0;
+}
+
+// The status the save hands over: a pair that was not edited is zero, so
+// the system leaves that stamp of the file as it is.
+FILESTATUS3 statusToWrite(const AppData *app) {
+    FILESTATUS3 out = app->editStatus;
+    const FILESTATUS4 &file = app->curPath.status;
+    if (sameStamp(out.fdateCreation, out.ftimeCreation, file.fdateCreation, file.ftimeCreation))
+        out.fdateCreation = FDATE{}, out.ftimeCreation = FTIME{};
+    if (sameStamp(out.fdateLastAccess, out.ftimeLastAccess, file.fdateLastAccess, file.ftimeLastAccess))
+        out.fdateLastAccess = FDATE{}, out.ftimeLastAccess = FTIME{};
+    if (sameStamp(out.fdateLastWrite, out.ftimeLastWrite, file.fdateLastWrite, file.ftimeLastWrite))
+        out.fdateLastWrite = FDATE{}, out.ftimeLastWrite = FTIME{};
+    out.cbFile = out.cbFileAlloc = 0;
+    return out;
+}
+
+// What a single save could not write, for one message at its end.
+class SaveFailures {
+public:
+    void add(PCSZ what, APIRET rc) {
+        lines_ += std::string("\n") + what + ": " + eaErrorText(rc);
+    }
+    bool any() const { return !lines_.empty(); }
+    void report(HWND hwndMain, PCSZ fileName) const {
+        const std::string text = std::string("Unable to save every attribute of ") + fileName + ":" + lines_ +
+                                 "\nWhat was not saved is still shown as edited.";
+        showError(hwndMain, text.c_str());
+    }
+
+private:
+    std::string lines_;
+};
+
+BOOL isMleChanged(HWND hwndMain, USHORT id) {
+    return LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0)) != 0;
+}
+
+// The extended attributes first, so that a read-only attribute set in the
+// same save does not keep them from being written.
+BOOL saveShownFile(HWND hwndMain, AppData *app, PBYTE work) {
+    PCSZ name = app->curPath.name;
+    SaveFailures failures;
+    bool statusFailed = false;
+    struct Field {
+        USHORT id;
+        PCSZ what;
+        APIRET (*write)(HWND, PCSZ, PBYTE);
+    };
+    const Field fields[] = {{ID_KEYPHRASES, "the key phrases", writeKeyphrasesEA},
+                            {ID_COMMENT, "the comments", writeCommentsEA}};
+    for (const Field &field : fields) {
+        if (!isMleChanged(hwndMain, field.id)) continue;
+        if (APIRET rc = field.write(hwndMain, name, work))
+            failures.add(field.what, rc);
+        else
+            WinSendDlgItemMsg(hwndMain, field.id, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
+    }
+    if (app->subjectChanges > 0) {
+        if (APIRET rc = writeSubjectEA(hwndMain, name, work))
+            failures.add("the subject", rc);
+        else
+            app->subjectChanges = 0;
+    }
+    if (isFileEdited(hwndMain, app)) {
+        FILESTATUS3 status = statusToWrite(app);
+        if (APIRET rc = DosSetPathInfo(name, FIL_STANDARD, &status, sizeof status, 0)) {
+            failures.add(datesEdited(app) ? "the attributes and dates" : "the attributes", rc);
+            statusFailed = true;
+        }
+    }
+    // The sizes and what the file now holds; unsaved differences stay edited.
+    refreshFileStatus(hwndMain, app, statusFailed);
+    if (failures.any()) failures.report(hwndMain, name);
+    return !failures.any();
+}
+
+// curPath.status and size of curPath.name; on a failure both are zero.
+APIRET queryStatus(CurPath *cur) {
+    FILESTATUS4L status{};
+    const APIRET rc = DosQueryPathInfo(cur->name, FIL_QUERYEASIZEL, &status, sizeof status);
+    if (rc != NO_ERROR) {
+        std::memset(&cur->status, 0, sizeof cur->status);
+        cur->size = 0;
+        return rc;
+    }
+    std::memcpy(&cur->status, &status, offsetof(FILESTATUS4, cbFile));
+    cur->size = static_cast<ULONGLONG>(status.cbFile);
+    cur->status.cbFile = cur->size > kNoSize ? kNoSize : static_cast<ULONG>(cur->size);
+    const auto allocated = static_cast<ULONGLONG>(status.cbFileAlloc);
+    cur->status.cbFileAlloc = allocated > kNoSize ? kNoSize : static_cast<ULONG>(allocated);
+    cur->status.attrFile = status.attrFile;
+    cur->status.cbList = status.cbList;
+    return NO_ERROR;
+}
+
+}  // namespace
+
+void queryCountryFormats(AppData *app) {
+    COUNTRYCODE code{0, 0};
+    COUNTRYINFO info{};
+    ULONG cb = 0;
+    if (DosQueryCtryInfo(sizeof info, &code, &info, &cb) != NO_ERROR) {
+        app->dateSep = '/';
+        app->timeSep = ':';
+        app->thousandsSep = ',';
+        app->dateFormat = 0;
+        return;
+    }
+    app->dateSep = info.szDateSeparator[0];
+    app->timeSep = info.szTimeSeparator[0];
+    app->thousandsSep = info.szThousandsSeparator[0];
+    app->dateFormat = info.fsDateFmt;
+}
+
+APIRET readFileStatus(HWND hwndMain, AppData *app) {
+    if (APIRET rc = queryStatus(&app->curPath)) {
+        std::memset(&app->editStatus, 0, sizeof app->editStatus);
+        clearPanel(hwndMain);
+        return rc;
+    }
+    std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
+    datesEdited(app) = 0;
+    app->editStatus.cbFileAlloc = 0;
+    app->editStatus.attrFile = app->curPath.status.attrFile;
+    showAttributeBoxes(hwndMain, app);
+    showFileInfo(hwndMain, app);
+    return NO_ERROR;
+}
+
+void refreshFileStatus(HWND hwndMain, AppData *app, BOOL keepDateEdits) {
+    if (queryStatus(&app->curPath) != NO_ERROR) return;
+    if (!keepDateEdits || !datesEdited(app)) {
+        std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
+        datesEdited(app) = 0;
+    }
+    showFileInfo(hwndMain, app);
+}
+
+void showAttributeBoxes(HWND hwndMain, const AppData *app) {
+    for (const AttributeBox &box : kAttributeBoxes)
+        WinCheckButton(hwndMain, box.id, (app->curPath.status.attrFile & box.bit) != 0);
+}
+
+void showFileInfo(HWND hwndMain, const AppData *app) {
+    showSizeLine(hwndMain, ID_FILE_SIZE, "File size: ", app->curPath.size, app->thousandsSep);
+    showSizeLine(hwndMain, ID_EA_SIZE, "EAs size : ", app->curPath.status.cbList, app->thousandsSep);
+    const FILESTATUS3 &edit = app->editStatus;
+    showDateLine(hwndMain, app, ID_LAST_WRITE, "C~hanged  : ", edit.fdateLastWrite, edit.ftimeLastWrite);
+    if (!app->isHPFS) return;
+    showDateLine(hwndMain, app, ID_CREATION, "C~reated  : ", edit.fdateCreation, edit.ftimeCreation);
+    showDateLine(hwndMain, app, ID_LAST_ACCESS, "~Accessed : ", edit.fdateLastAccess, edit.ftimeLastAccess);
+}
+
+void readAttributeBoxes(HWND hwndMain, AppData *app) {
+    for (const AttributeBox &box : kAttributeBoxes) {
+        if (WinQueryButtonCheckstate(hwndMain, box.id))
+            app->editStatus.attrFile |= box.bit;
+        else
+            app->editStatus.attrFile &= ~box.bit;
+    }
+}
+
+BOOL isFileEdited(HWND hwndMain, AppData *app) {
+    readAttributeBoxes(hwndMain, app);
+    return app->editStatus.attrFile != app->curPath.status.attrFile || datesEdited(app) != 0;
+}
+
+PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
+    CHAR reversed[27];
+    size_t n = 0;
+    int digits = 0;
+    do {
+        if (digits == 3) {
+            reversed[n++] = sep;
+            digits = 0;
+        }
+        reversed[n++] = static_cast<CHAR>('0' + value % 10);
+        value /= 10;
+        ++digits;
+    } while (value);
+    for (size_t i = 0; i < n; ++i) dest[i] = reversed[n - 1 - i];
+    dest[n] = '\0';
+    return dest;
+}
+
+DateParts datePartsInOrder(FDATE date, ULONG dateFormat) {
+    const USHORT yearField = date.year;
+    const auto year = static_cast<USHORT>(yearField < 20 ? yearField + 80 : yearField - 20);
+    const auto month = static_cast<USHORT>(date.month), day = static_cast<USHORT>(date.day);
+    switch (dateFormat) {
+    case 1:
+        return {day, month, year};
+    case 2:
+        return {year, month, day};
+    default:
+        return {month, day, year};
+    }
+}
+
+BOOL saveAttributes(HWND hwndMain, AppData *app) {
+    auto *work = static_cast<PBYTE>(queldoAlloc(kEaWorkBufferSize));
+    if (!work) {
+        showError(hwndMain, "Allocation for EAs writing failed!");
+        return FALSE;
+    }
+    const BOOL saved = app->selArray[0] < 2 ? saveShownFile(hwndMain, app, work) : saveSelectedFiles(hwndMain, app, work);
+    queldoFree(work);
+    return saved;
+}
+
+void saveCommand(HWND hwndMain, AppData *app) {
+    if (saveAttributes(hwndMain, app)) WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_QUERYCHANGED, 0, 0);
+}
