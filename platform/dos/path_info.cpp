@@ -104,6 +104,11 @@ APIRET setInfo(const HostFile &file, std::string_view name, ULONG level, PVOID b
             op->oError = check.offset;
             return check.error;
         }
+        // A read-only file keeps its extended attributes as it keeps its data.
+        FILESTATUS3 current;
+        if (queryFileStatus(file, name, current) == NO_ERROR && (current.attrFile & FILE_READONLY) &&
+            !(current.attrFile & FILE_DIRECTORY))
+            return ERROR_ACCESS_DENIED;
         return setEas(file, values);
     }
     default: return ERROR_INVALID_LEVEL;

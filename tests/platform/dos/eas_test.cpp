@@ -55,6 +55,20 @@ TEST_F(Eas, SetReadReplaceDeleteInAnyCase) {
     ASSERT_EQ(setEas("doc.txt", feaList({{".NEVERSET", {}}})), NO_ERROR);  // deleting nothing is fine
 }
 
+TEST_F(Eas, AReadOnlyFileKeepsItsAttributes) {
+    ASSERT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("abc")}})), NO_ERROR);
+    FILESTATUS3 status;
+    ASSERT_EQ(DosQueryPathInfo("doc.txt", FIL_STANDARD, &status, sizeof status), NO_ERROR);
+    status.attrFile = FILE_READONLY;
+    ASSERT_EQ(DosSetPathInfo("doc.txt", FIL_STANDARD, &status, sizeof status, 0), NO_ERROR);
+    EXPECT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("xyz")}})), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(setEas("doc.txt", feaList({{".SUBJECT", {}}})), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(queryEas("doc.txt", {".SUBJECT"})[0].second, asciiValue("abc"));
+    status.attrFile = 0;
+    ASSERT_EQ(DosSetPathInfo("doc.txt", FIL_STANDARD, &status, sizeof status, 0), NO_ERROR);
+    EXPECT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("xyz")}})), NO_ERROR);
+}
+
 TEST_F(Eas, HostToolsSeeTheSameAttributes) {
     ASSERT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("abc")}})), NO_ERROR);
     EXPECT_EQ(shell("getfattr --absolute-names -e hex -n user..SUBJECT " + host("doc.txt") + " | grep SUBJECT"),
