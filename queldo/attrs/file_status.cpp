@@ -223,7 +223,7 @@ PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
     size_t n = 0;
     int digits = 0;
     do {
-        if (digits == 3) {
+        if (digits == 3 && sep) {
             reversed[n++] = sep;
             digits = 0;
         }

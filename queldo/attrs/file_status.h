@@ -31,8 +31,8 @@ void readAttributeBoxes(HWND hwndMain, AppData *app);
 // Whether the attributes or the dates differ from the file's.
 BOOL isFileEdited(HWND hwndMain, AppData *app);
 
-// The decimal text of value with sep between groups of three digits; returns
-// dest, which must hold 27 bytes.
+// The decimal text of value with sep (unless NUL) between groups of three
+// digits; returns dest, which must hold 27 bytes.
 PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep);
 
 // The three numbers of a date as the country orders them (day, month and
