@@ -89,12 +89,6 @@ protected:
 
 std::string textOf(USHORT id) { return titleOf(WinWindowFromID(mainWindow(), id)); }
 
-bool checked(USHORT id) { return WinQueryButtonCheckstate(mainWindow(), id) != 0; }
-
-void toggle(USHORT box) { click(centreOf(WinWindowFromID(mainWindow(), box))); }
-
-HWND saveQuestion() { return topLevelWindow(DLG_SAVE_QUESTION); }
-
 struct FormatCase {
     ULONG format;
     CHAR dateSep, timeSep, thousandsSep;

@@ -205,8 +205,11 @@ TEST_F(LeaveFile, ASystemShutdownFollowsTheAnswer) {
                    [&] { ranOn = mainWindow() != 0; }, [] { press(VK_F4, true); }, [] { answer(ID_DISCARD); }});
         EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
         EXPECT_EQ(ranOn, !c.ends);
-        if (!c.removeFileFirst) EXPECT_EQ(readOnly("D:\\sub\\b.txt"), c.written);
-        if (c.removeFileFirst) EXPECT_EQ(user.messages().size(), 1u);
+        if (c.removeFileFirst) {
+            EXPECT_EQ(user.messages().size(), 1u);
+        } else {
+            EXPECT_EQ(readOnly("D:\\sub\\b.txt"), c.written);
+        }
     }
 }
 

@@ -1,0 +1,243 @@
+// Saving the shown file and several selected files in whole runs on real
+// files: only what was edited or chosen is written, the extended attributes
+// before the status, and what fails is reported and stays edited.
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/dos/ea_lists.h"
+#include "queldo/browse/main_lists.h"
+
+using namespace queldotest;
+
+namespace {
+
+class Save : public ProgramRun {
+protected:
+    SIZEL desktopSize() const override { return {1024, 768}; }
+    void SetUp() override {
+        ProgramRun::SetUp();
+        for (const char *name : {"sub/a.txt", "sub/b.txt", "sub/c.txt"}) writeFile(name, "text");
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    }
+    FILESTATUS3 status(const char *path) {
+        FILESTATUS3 out{};
+        EXPECT_EQ(DosQueryPathInfo(path, FIL_STANDARD, &out, sizeof out), NO_ERROR) << path;
+        return out;
+    }
+    void setAttributes(const char *path, ULONG attributes) {
+        FILESTATUS3 s = status(path);
+        s.attrFile = attributes;
+        ASSERT_EQ(DosSetPathInfo(path, FIL_STANDARD, &s, sizeof s, 0), NO_ERROR);
+    }
+    os2test::Bytes ea(const char *path, const char *name) { return os2test::queryEas(path, {name}).at(0).second; }
+};
+
+HWND multipleSave() { return topLevelWindow(DLG_MULTIPLE_SAVE); }
+
+void clickIn(HWND dialog, USHORT id) { click(centreOf(WinWindowFromID(dialog, id))); }
+
+void toggle(USHORT box) { clickIn(mainWindow(), box); }
+
+void typeInto(USHORT field, const char *text) {
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(mainWindow(), field));
+    PmtType(text);
+}
+
+bool changed(USHORT mle) {
+    return LONGFROMMR(WinSendDlgItemMsg(mainWindow(), mle, MLM_QUERYCHANGED, 0, 0)) != 0;
+}
+
+bool sameTime(const struct timespec &a, const struct timespec &b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+TEST_F(Save, OneAttributeToggledLeavesEveryTimeStampAsItWas) {
+    const struct timespec times[2] = {{1000000001, 123456789}, {1100000003, 987654321}};
+    ASSERT_EQ(utimensat(AT_FDCWD, host("sub/b.txt").c_str(), times, 0), 0);
+    const FILESTATUS3 before = status("D:\\sub\\b.txt");
+    User user({[] { toggle(ID_HIDDEN); }, [] { command(ID_SAVE_ATTRIBUTES); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty());
+    struct stat st;
+    ASSERT_EQ(stat(host("sub/b.txt").c_str(), &st), 0);
+    EXPECT_TRUE(sameTime(st.st_atim, times[0]));
+    EXPECT_TRUE(sameTime(st.st_mtim, times[1]));
+    const FILESTATUS3 after = status("D:\\sub\\b.txt");
+    EXPECT_EQ(std::memcmp(&after, &before, offsetof(FILESTATUS3, cbFile)), 0);
+    EXPECT_EQ(after.attrFile, before.attrFile | FILE_HIDDEN);
+}
+
+TEST_F(Save, ReadOnlyAndCommentsAreStoredInOneSave) {
+    bool stillChanged = true;
+    User user({[] { typeInto(ID_COMMENT, "first line"); }, [] { toggle(ID_READ_ONLY); },
+               [&] {
+                   command(ID_SAVE_ATTRIBUTES);
+                   stillChanged = changed(ID_COMMENT);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_FALSE(stillChanged);
+    EXPECT_TRUE(status("D:\\sub\\b.txt").attrFile & FILE_READONLY);
+    EXPECT_FALSE(ea("D:\\sub\\b.txt", ".COMMENTS").empty());
+}
+
+TEST_F(Save, AFailedWriteIsReportedAndStaysEdited) {
+    setAttributes("D:\\sub\\b.txt", FILE_READONLY);
+    bool stillChanged = false, asked = false;
+    User user({[] { typeInto(ID_COMMENT, "will not fit"); },
+               [&] {
+                   command(ID_SAVE_ATTRIBUTES);
+                   stillChanged = changed(ID_COMMENT);
+               },
+               [] { enterItem(ID_FILE_LIST, 3); },
+               [&] {
+                   asked = topLevelWindow(DLG_SAVE_QUESTION) != 0;
+                   if (asked) clickIn(topLevelWindow(DLG_SAVE_QUESTION), ID_DISCARD);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
+    ASSERT_EQ(user.messages().size(), 1u);
+    const std::string &message = user.messages()[0];
+    EXPECT_NE(message.find("b.txt"), std::string::npos) << message;
+    EXPECT_NE(message.find("the comments"), std::string::npos) << message;
+    EXPECT_TRUE(stillChanged);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(ea("D:\\sub\\b.txt", ".COMMENTS").empty());
+}
+
+// Selects a.txt, b.txt and c.txt (items 1 to 3) as the user would with the
+// extended selection.
+void selectThreeFiles() {
+    HWND list = listOf(ID_FILE_LIST);
+    WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), MPFROMSHORT(FALSE));
+    for (SHORT i = 1; i <= 3; ++i) WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+    WinSendMsg(mainWindow(), WM_CONTROL, MPFROM2SHORT(ID_FILE_LIST, LN_ENTER), MPFROMHWND(list));
+}
+
+struct MultipleCase {
+    const char *what;
+    std::vector<USHORT> boxes;  // checked in dialog 400
+    ULONG attributes;           // of every file after
+    bool comments;              // every file still has its comments
+    bool ownTime;               // every file kept its own time of day
+};
+
+TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
+    const MultipleCase cases[] = {
+        {"[+] Read only", {ID_MULTI_READ_ONLY}, FILE_ARCHIVED | FILE_READONLY, true, true},
+        {"Comments, empty", {ID_MULTI_COMMENTS}, FILE_ARCHIVED, false, true},
+        {"the date without the time", {ID_MULTI_WRITE_DATE}, FILE_ARCHIVED, true, true},
+        {"the date and the time", {ID_MULTI_WRITE_DATE, ID_MULTI_WRITE_TIME}, FILE_ARCHIVED, true, false},
+    };
+    for (const MultipleCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FILESTATUS3> before;
+        for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"}) {
+            setAttributes(name, FILE_ARCHIVED);
+            ASSERT_EQ(os2test::setEas(name, os2test::feaList({{".COMMENTS", os2test::asciiValue("kept")}})), NO_ERROR);
+            FILESTATUS3 s = status(name);
+            s.ftimeLastWrite.hours = static_cast<USHORT>(s.ftimeLastWrite.hours ^ 1);  // each its own time
+            s.ftimeLastWrite.minutes = static_cast<USHORT>(name[7] - 'a');
+            s.fdateLastWrite.day = static_cast<USHORT>(10 + name[7] - 'a');
+            ASSERT_EQ(DosSetPathInfo(name, FIL_STANDARD, &s, sizeof s, 0), NO_ERROR);
+            before.push_back(status(name));
+        }
+        User user({selectThreeFiles,
+                   [] {
+                       toggle(ID_READ_ONLY);
+                       WinSetDlgItemText(mainWindow(), ID_COMMENT, "");
+                       command(ID_SAVE_ATTRIBUTES);
+                   },
+                   [&] {
+                       for (USHORT box : c.boxes) clickIn(multipleSave(), box);
+                       clickIn(multipleSave(), ID_MULTI_OK);
+                   },
+                   [] { press(VK_F4, true); }, [] {
+                       if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
+                   }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+        EXPECT_TRUE(user.messages().empty());
+        int i = 0;
+        for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"}) {
+            SCOPED_TRACE(name);
+            const FILESTATUS3 after = status(name);
+            EXPECT_EQ(after.attrFile, c.attributes);
+            EXPECT_EQ(ea(name, ".COMMENTS").empty(), !c.comments);
+            const FILESTATUS3 &was = before[i++];
+            const bool dateChosen = c.boxes.size() > 0 && c.boxes[0] == ID_MULTI_WRITE_DATE;
+            if (dateChosen) {
+                EXPECT_EQ(after.fdateLastWrite.day, before[0].fdateLastWrite.day);  // the shown file's date
+            } else {
+                EXPECT_EQ(after.fdateLastWrite.day, was.fdateLastWrite.day);
+            }
+            const bool ownTime = std::memcmp(&after.ftimeLastWrite, &was.ftimeLastWrite, sizeof(FTIME)) == 0;
+            EXPECT_EQ(ownTime, c.ownTime || name == std::string("D:\\sub\\a.txt"));
+            setAttributes(name, FILE_ARCHIVED);
+        }
+    }
+}
+
+struct LeaveCase {
+    const char *what;
+    USHORT button;  // 0: the Esc key
+};
+
+TEST_F(Save, DialogFourHundredLeftWithoutOkWritesNothing) {
+    const LeaveCase cases[] = {{"Discard", ID_MULTI_DISCARD}, {"Help", ID_MULTI_HELP}, {"Esc", 0}};
+    for (const LeaveCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool stillEdited = false;
+        User user({selectThreeFiles,
+                   [] {
+                       toggle(ID_READ_ONLY);
+                       command(ID_SAVE_ATTRIBUTES);
+                   },
+                   [&] {
+                       if (c.button)
+                           clickIn(multipleSave(), c.button);
+                       else
+                           press(VK_ESC);
+                   },
+                   [&] { stillEdited = WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0; },
+                   [] { press(VK_F4, true); },
+                   [] {
+                       if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
+                   }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+        EXPECT_TRUE(stillEdited);
+        for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"})
+            EXPECT_FALSE(status(name).attrFile & FILE_READONLY) << name;
+    }
+}
+
+TEST_F(Save, AFailedFileIsCountedAndTheWalkGoesOn) {
+    setAttributes("D:\\sub\\b.txt", FILE_READONLY);
+    User user({selectThreeFiles,
+               [] {
+                   typeInto(ID_COMMENT, "for all");
+                   command(ID_SAVE_ATTRIBUTES);
+               },
+               [] {
+                   clickIn(multipleSave(), ID_MULTI_COMMENTS);
+                   clickIn(multipleSave(), ID_MULTI_OK);
+               },
+               [] { press(VK_F4, true); },
+               [] {
+                   if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
+               }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_NE(user.messages()[0].find("1 of 3 files"), std::string::npos) << user.messages()[0];
+    EXPECT_NE(user.messages()[0].find("b.txt: the comments"), std::string::npos) << user.messages()[0];
+    EXPECT_FALSE(ea("D:\\sub\\a.txt", ".COMMENTS").empty());
+    EXPECT_TRUE(ea("D:\\sub\\b.txt", ".COMMENTS").empty());
+    EXPECT_FALSE(ea("D:\\sub\\c.txt", ".COMMENTS").empty());
+}
+
+}  // namespace
