@@ -1,5 +1,6 @@
 #include "mainwin/commands.h"
 
+#include "attrs/date_dialog.h"
 #include "browse/file_lists.h"
 #include "browse/mask_dialog.h"
 #include "browse/selection.h"
@@ -145,7 +146,8 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_LAST_WRITE:
     case ID_CREATION:
     case ID_LAST_ACCESS:
-        // the date dialog for that stamp
+        openDateDialog(hwndMain, app, id);
+        break;
     case ID_SAVE_ATTRIBUTES:
     case CMD_SAVE_ATTRIBUTES:
         // saving the edited attributes
