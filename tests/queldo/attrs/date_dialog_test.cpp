@@ -100,18 +100,29 @@ struct Change {
 
 class DateDialog : public Shell {
 protected:
+    // The user profile the dialog reads its title font from is one of the
+    // test's own.
     void SetUp() override {
+        configFolder = os2test::makeTempFolder();
+        ASSERT_FALSE(configFolder.empty());
+        setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
         Shell::SetUp();
         ASSERT_TRUE(registerDialogResources());
     }
+    void TearDown() override {
+        Shell::TearDown();
+        os2test::removeTree(configFolder);
+    }
     // Runs the dialog on the two words, playing the steps; its result.
     ULONG run(std::vector<User::Step> steps, ULONG dateFormat = 1) {
-        DateDialogParams params{sizeof params, 40, &time, &date, dateFormat, 30, 40, "Creation date & time:"};
+        DateDialogParams params{sizeof params, osMinorVersion, &time, &date, dateFormat, 30, 40, "Creation date:"};
         User user(std::move(steps));
         return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dateDialogProc, NULLHANDLE, DLG_DATE_TIME, &params);
     }
     FDATE date = packedDate({29, 2, 1996});
     FTIME time = packedTime({13, 45, 10});
+    ULONG osMinorVersion = 40;
+    std::string configFolder;
 };
 
 TEST(DaysInMonth, FollowsTheGregorianLeapYears) {
@@ -189,6 +200,39 @@ TEST_F(DateDialog, TheDateFieldsStandInTheCountrysOrder) {
             format);
         EXPECT_EQ(fields, order);
         EXPECT_EQ(labelsAbove, std::vector<bool>(3, true));
+    }
+}
+
+std::string fontOf(HWND hwnd) {
+    char font[64] = "";
+    ULONG found = 0;
+    WinQueryPresParam(hwnd, PP_FONTNAMESIZE, 0, &found, sizeof font, font, QPF_NOINHERIT);
+    return font;
+}
+
+struct FontCase {
+    ULONG osMinorVersion;
+    const char *titleFont;  // the user's
+    const char *dialogFont;
+};
+
+TEST_F(DateDialog, TakesTheOlderSystemsFontAndTheUsersTitleFont) {
+    const FontCase cases[] = {
+        {30, "12.Helv", "8.Helv"},
+        {40, "10.System Proportional", "9.WarpSans"},
+    };
+    for (const FontCase &c : cases) {
+        SCOPED_TRACE(c.osMinorVersion);
+        PrfWriteProfileString(HINI_USER, "PM_SystemFonts", "WindowTitles", c.titleFont);
+        osMinorVersion = c.osMinorVersion;
+        std::string dialogFont, titleBarFont;
+        run({[&] {
+                 dialogFont = fontOf(dateDialog());
+                 titleBarFont = fontOf(WinWindowFromID(dateDialog(), FID_TITLEBAR));
+             },
+             [] { press(VK_ESC); }});
+        EXPECT_EQ(dialogFont, c.dialogFont);
+        EXPECT_EQ(titleBarFont, c.titleFont);
     }
 }
 
@@ -343,6 +387,7 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
                    editedBefore = before.cbFile;
                    command(ID_CREATION);
                },
+               [] { keepScreenshot("date-dialog.png"); },
                [&] {
                    titles.push_back(dialogTitle());
                    SWP dialog, main;
