@@ -35,10 +35,10 @@ constexpr SpinRange kSpins[kPartCount] = {
 // Process-wide: a second date dialog would edit the same record.
 bool dateDialogOpen = false;
 
-// The dialog is modal and one runs at a time: what its spin buttons showed
-// when it opened, and whether their notifications count as the user's.
+// The dialog is modal and one runs at a time: the year it showed when it
+// opened, and whether the spin buttons' notices count as the user's.
 struct DateDialogState {
-    LONG shown[kPartCount];
+    LONG yearShown;
     BOOL ready;
 };
 
@@ -56,13 +56,11 @@ USHORT yearFieldOf(LONG twoDigits) {
     return static_cast<USHORT>(twoDigits >= kCenturyTurn ? twoDigits - kCenturyTurn : twoDigits + 100 - kCenturyTurn);
 }
 
-// A part whose spin button still shows its opening value keeps its stored
-// bits: so a year past 2079, which two digits cannot show, survives an edit
-// of the other parts, and so does a stored value out of its range.
-bool isChanged(const LONG values[], Part part) { return values[part] != dialogState.shown[part]; }
-
+// Two digits show 1980 to 2079 only: while the year shows what it showed at
+// opening, the stored year stands, so 2080 to 2107 survive an edit of the
+// other parts.
 USHORT chosenYear(HWND hwndDlg, LONG twoDigits) {
-    return twoDigits == dialogState.shown[Year] ? paramsOf(hwndDlg)->date->year : yearFieldOf(twoDigits);
+    return twoDigits == dialogState.yearShown ? paramsOf(hwndDlg)->date->year : yearFieldOf(twoDigits);
 }
 
 // The spin button's value, and whether its text is a valid one; an invalid
@@ -104,17 +102,19 @@ void setLimits(HWND hwndDlg, Part part, LONG upper) {
     WinSendMsg(spinOf(hwndDlg, part), SPBM_SETLIMITS, MPFROMLONG(upper), MPFROMLONG(kSpins[part].lower));
 }
 
-// The words' values within the spin buttons' ranges.
+// The words' values; one out of its range (a damaged stamp) shows as its
+// nearest limit, which OK then stores.
 void showStoredValues(HWND hwndDlg, const DateDialogParams &params) {
     const FTIME &time = *params.time;
     const FDATE &date = *params.date;
-    LONG *shown = dialogState.shown;
+    LONG shown[kPartCount];
     const LONG stored[kPartCount] = {time.hours, time.minutes, time.twosecs * 2, date.day, date.month,
                                      twoDigitYear(date.year)};
     for (int part = 0; part < kPartCount; ++part)
         shown[part] = std::clamp(stored[part], kSpins[part].lower, kSpins[part].upper);
     const LONG monthDays = daysInMonth(static_cast<USHORT>(shown[Month]), date.year);
     shown[Day] = std::min(shown[Day], monthDays);
+    dialogState.yearShown = shown[Year];
     for (int part = 0; part < kPartCount; ++part) {
         const Part p = static_cast<Part>(part);
         setLimits(hwndDlg, p, p == Day ? monthDays : kSpins[part].upper);
@@ -153,13 +153,12 @@ void packValues(HWND hwndDlg, const LONG values[]) {
     const DateDialogParams *params = paramsOf(hwndDlg);
     FTIME &time = *params->time;
     FDATE &date = *params->date;
-    if (isChanged(values, Hour)) time.hours = static_cast<USHORT>(values[Hour]);
-    if (isChanged(values, Minute)) time.minutes = static_cast<USHORT>(values[Minute]);
-    // Two-second steps: an odd second is stored as the even one below it.
-    if (isChanged(values, Second)) time.twosecs = static_cast<USHORT>(values[Second] / 2);
-    if (isChanged(values, Day)) date.day = static_cast<USHORT>(values[Day]);
-    if (isChanged(values, Month)) date.month = static_cast<USHORT>(values[Month]);
-    if (isChanged(values, Year)) date.year = yearFieldOf(values[Year]);
+    time.hours = static_cast<USHORT>(values[Hour]);
+    time.minutes = static_cast<USHORT>(values[Minute]);
+    time.twosecs = static_cast<USHORT>(values[Second] / 2);  // an odd second: the even one below it
+    date.day = static_cast<USHORT>(values[Day]);
+    date.month = static_cast<USHORT>(values[Month]);
+    date.year = chosenYear(hwndDlg, values[Year]);
 }
 
 // A value out of its range keeps the dialog open with the focus on it.
