@@ -1,5 +1,6 @@
 #include "mainwin/commands.h"
 
+#include "attrs/date_dialog.h"
 #include "attrs/file_status.h"
 #include "browse/file_lists.h"
 #include "browse/mask_dialog.h"
@@ -150,7 +151,8 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_LAST_WRITE:
     case ID_CREATION:
     case ID_LAST_ACCESS:
-        // the date dialog for that stamp
+        openDateDialog(hwndMain, app, id);
+        break;
     case ID_IMPORT:
     case ID_IMPORT_AUTOMATIC:
     case ID_IMPORT_DESCRIPTION_FILE:
