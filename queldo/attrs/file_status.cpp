@@ -262,5 +262,6 @@ BOOL saveAttributes(HWND hwndMain, AppData *app) {
 }
 
 void saveCommand(HWND hwndMain, AppData *app) {
+    if (app->settings.general.readOnly || app->loadFailed) return;
     if (saveAttributes(hwndMain, app)) WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_QUERYCHANGED, 0, 0);
 }

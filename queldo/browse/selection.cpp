@@ -5,6 +5,7 @@
 #include "attrs/extended_attrs.h"
 #include "attrs/leave_file.h"
 #include "browse/file_lists.h"
+#include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
@@ -73,7 +74,8 @@ BOOL selectFile(HWND hwndMain, AppData *app) {
     }
     if (!rebuildSelection(hwndMain, app)) return TRUE;
     updateTitle(hwndMain, app);
-    loadFileEAs(hwndMain, app);
+    app->loadFailed = loadFileEAs(hwndMain, app) < 0;
+    enableSaving(hwndMain, app);
     return TRUE;
 }
 

@@ -41,11 +41,14 @@ void applyReadOnly(HWND hwndMain, AppData *app, BOOL on) {
         const ULONG kind = on ? BS_CHECKBOX : BS_AUTOCHECKBOX;
         WinSetWindowBits(hwnd, QWL_STYLE, kind, BS_PRIMARYSTYLES);
     }
-    inBothMenus(app, [on](HWND menu) {
-        checkMenuItem(menu, CMD_READ_ONLY_MODE, on);
-        enableMenuItem(menu, CMD_SAVE_ATTRIBUTES, !on);
-    });
-    WinEnableWindow(WinWindowFromID(hwndMain, ID_SAVE_ATTRIBUTES), !on);
+    inBothMenus(app, [on](HWND menu) { checkMenuItem(menu, CMD_READ_ONLY_MODE, on); });
+    enableSaving(hwndMain, app);
+}
+
+void enableSaving(HWND hwndMain, AppData *app) {
+    const BOOL canSave = !app->settings.general.readOnly && !app->loadFailed;
+    inBothMenus(app, [canSave](HWND menu) { enableMenuItem(menu, CMD_SAVE_ATTRIBUTES, canSave); });
+    WinEnableWindow(WinWindowFromID(hwndMain, ID_SAVE_ATTRIBUTES), canSave);
 }
 
 void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on) {

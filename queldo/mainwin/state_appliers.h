@@ -13,6 +13,10 @@ void setSubjectLimit(HWND hwndMain, LONG subjectLength);
 // boxes no longer toggled by clicks, Save disabled; item 11115 checked.
 void applyReadOnly(HWND hwndMain, AppData *app, BOOL on);
 
+// Save (button 125 and item 11106) enabled unless read-only mode is on or
+// the shown file could not be read.
+void enableSaving(HWND hwndMain, AppData *app);
+
 // Extended selection in the file list; turned off, the selection shrinks
 // to its first item.
 void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on);

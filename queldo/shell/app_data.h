@@ -48,6 +48,7 @@ struct AppData {
     HWND hwndBubble;
     LONG splitDrag;  // 0 (no drag) to 4
     BOOL closing;    // the close handling is past its question: the run ends
+    BOOL loadFailed;  // the shown file could not be read: there is nothing to save
 };
 
 // Zero-fills the record and sets its length words and start values.
