@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "attrs/file_status.h"
+#include "controls/title_font.h"
 #include "mainwin/control_positions.h"
 #include "res/resource_ids.h"
 
@@ -13,7 +14,6 @@ constexpr ULONG kDatesChosen = 1;
 constexpr ULONG kDatesDismissed = 0;
 constexpr ULONG kFirstVersionWithWarpSans = 40;
 constexpr char kOlderSystemFont[] = "8.Helv";
-constexpr ULONG kFontNameSize = 32;
 constexpr SHORT kDigitsPerValue = 2;
 constexpr LONG kFirstYear = 1980;
 constexpr LONG kCenturyTurn = 80;  // two-digit years from here on are 19xx, below it 20xx
@@ -73,12 +73,6 @@ LONG currentValue(HWND hwndDlg, Part part) {
     LONG value = 0;
     queryValue(hwndDlg, part, SPBQ_DONOTUPDATE, &value);
     return value;
-}
-
-void setTitleFont(HWND hwndDlg) {
-    CHAR font[kFontNameSize] = "";
-    PrfQueryProfileString(HINI_USER, "PM_SystemFonts", "WindowTitles", "", font, sizeof font);
-    if (font[0]) WinSetPresParam(WinWindowFromID(hwndDlg, FID_TITLEBAR), PP_FONTNAMESIZE, std::strlen(font) + 1, font);
 }
 
 void exchangePlaces(HWND hwndDlg, USHORT firstId, USHORT secondId) {
@@ -189,7 +183,7 @@ void initDialog(HWND hwndDlg, DateDialogParams *params) {
     dialogState = {};
     if (params->osMinorVersion < kFirstVersionWithWarpSans)
         WinSetPresParam(hwndDlg, PP_FONTNAMESIZE, sizeof kOlderSystemFont, const_cast<char *>(kOlderSystemFont));
-    setTitleFont(hwndDlg);
+    setSystemTitleFont(hwndDlg, "");
     arrangeDateFields(hwndDlg, params->dateFormat);
     showStoredValues(hwndDlg, *params);
     WinSetWindowText(hwndDlg, params->title);

@@ -7,6 +7,7 @@
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
 #include "browse/file_lists.h"
+#include "controls/title_font.h"
 #include "res/resource_ids.h"
 #include "shell/messages.h"
 
@@ -77,12 +78,6 @@ constexpr StampPair kStampPairs[] = {
 constexpr USHORT kHpfsOnly[] = {ID_MULTI_CREATION_GROUP, ID_MULTI_CREATION_TIME, ID_MULTI_CREATION_DATE,
                                 ID_MULTI_ACCESS_GROUP,   ID_MULTI_ACCESS_TIME,   ID_MULTI_ACCESS_DATE};
 
-void setTitleFont(HWND hwndDlg) {
-    CHAR font[32];
-    PrfQueryProfileString(HINI_USER, "PM_SystemFonts", "WindowTitles", "9.WarpSans", font, sizeof font);
-    WinSetPresParam(WinWindowFromID(hwndDlg, FID_TITLEBAR), PP_FONTNAMESIZE, std::strlen(font) + 1, font);
-}
-
 void labelPair(HWND hwndDlg, const AppData *app, const StampPair &pair) {
     const FILESTATUS3 &edit = app->editStatus;
     const DateParts parts = datePartsInOrder(edit.*pair.date, app->dateFormat);
@@ -97,7 +92,7 @@ void labelPair(HWND hwndDlg, const AppData *app, const StampPair &pair) {
 }
 
 void initDialog(HWND hwndDlg, AppData *app) {
-    setTitleFont(hwndDlg);
+    setSystemTitleFont(hwndDlg, "9.WarpSans");
     for (const AttributeItem &attr : kAttributeItems) {
         const std::string label = std::string(app->editStatus.attrFile & attr.bit ? "[+] " : "[-] ") + attr.name;
         WinSetDlgItemText(hwndDlg, attr.id, label.c_str());

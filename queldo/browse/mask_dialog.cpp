@@ -6,6 +6,7 @@
 #include "browse/file_lists.h"
 #include "browse/mask_match.h"
 #include "browse/selection.h"
+#include "controls/title_font.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr ULONG kMaskChosen = 1;
 constexpr ULONG kMaskDismissed = 0;
 constexpr SHORT kMaskLimit = sizeof(MaskSettings::maskText) - 1;
-constexpr ULONG kFontNameSize = 32;
 
 // The dialog is modal, so one runs at a time: its masks block and whether
 // Store or Delete changed the list.
@@ -35,12 +35,6 @@ SHORT insertMask(HWND hwndDlg, PCSZ mask) {
     const SHORT found = findListItem(hwndDlg, mask, ID_MASK_COMBO);
     const SHORT at = found >= 0 ? found : insertionPoint(found);
     return SHORT1FROMMR(WinSendMsg(maskCombo(hwndDlg), LM_INSERTITEM, MPFROMSHORT(at), MPFROMP(mask)));
-}
-
-void setTitleFont(HWND hwndDlg) {
-    CHAR font[kFontNameSize];
-    PrfQueryProfileString(HINI_USER, "PM_SystemFonts", "WindowTitles", "9.WarpSans", font, sizeof font);
-    WinSetPresParam(WinWindowFromID(hwndDlg, FID_TITLEBAR), PP_FONTNAMESIZE, std::strlen(font) + 1, font);
 }
 
 // The stored masks up to the empty one, never reading past maskListLen:
@@ -173,7 +167,7 @@ MRESULT EXPENTRY maskDialogProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2)
     switch (msg) {
     case WM_INITDLG: {
         dialogState = {static_cast<MaskSettings *>(PVOIDFROMMP(mp2)), FALSE};
-        setTitleFont(hwndDlg);
+        setSystemTitleFont(hwndDlg, "9.WarpSans");
         const POINTL &at = dialogState.masks->ptlMask;
         WinSetWindowPos(hwndDlg, HWND_BOTTOM, at.x, at.y, 0, 0, SWP_MOVE | SWP_ZORDER | SWP_SHOW);
         WinSendDlgItemMsg(hwndDlg, ID_MASK_COMBO, EM_SETTEXTLIMIT, MPFROMSHORT(kMaskLimit), 0);
