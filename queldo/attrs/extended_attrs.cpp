@@ -34,9 +34,7 @@ void putLong(PBYTE at, ULONG value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(value >> (8 * i));
 }
 
-ULONG readLong(const BYTE *at) {
-    return ULONG{at[0]} | ULONG{at[1]} << 8 | ULONG{at[2]} << 16 | ULONG{at[3]} << 24;
-}
+ULONG readLong(const BYTE *at) { return ULONG{at[0]} | ULONG{at[1]} << 8 | ULONG{at[2]} << 16 | ULONG{at[3]} << 24; }
 
 // The bytes the item at `at` takes, at most room; 0 when it does not fit
 // or nests too deep.
@@ -229,9 +227,6 @@ void clearFields(HWND hwndMain, AppData *app) {
     setSubjectText(hwndMain, app, "");
 }
 
-// Reads one attribute as display text into text, NUL-ended and without the
-// line end after its last entry. plain is FALSE unless the value is empty or
-// of type `plainType` and text only.
 struct LoadedText {
     APIRET rc;
     ULONG storedLength;
@@ -239,6 +234,9 @@ struct LoadedText {
     BOOL plain;
 };
 
+// Reads one attribute as display text into text, NUL-ended and without the
+// line end after its last entry. plain is FALSE unless the value is empty or
+// of type `plainType` and text only.
 LoadedText loadText(PCSZ fileName, PCSZ name, PBYTE work, PCHAR text, USHORT plainType) {
     LoadedText loaded{};
     loaded.rc = queryPathEA(fileName, name, work, &loaded.storedLength);
@@ -352,7 +350,8 @@ APIRET setPathEA(PCSZ fileName, PCSZ name, PBYTE work, ULONG valueLength) {
 }
 
 void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length) {
-    const LONG present = LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(-1)));
+    const LONG present =
+        LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(-1)));
     WinSendDlgItemMsg(hwndMain, id, MLM_DELETE, MPFROMLONG(0), MPFROMLONG(present));
     if (length > 0) {
         WinSendDlgItemMsg(hwndMain, id, MLM_SETIMPORTEXPORT, MPFROMP(const_cast<PSZ>(text)), MPFROMLONG(length));
@@ -368,7 +367,8 @@ void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length) {
 }
 
 ULONG exportMleText(HWND hwndMain, ULONG id, PCHAR dest) {
-    ULONG length = LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(-1)));
+    ULONG length =
+        LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYFORMATTEXTLENGTH, MPFROMLONG(0), MPFROMLONG(-1)));
     const bool cut = length > kEaTextLimit;
     if (cut) {
         showError(hwndMain, "Data will be truncated to 32 KB length!");
@@ -413,8 +413,10 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
     if (comments.rc) readError = comments.rc;
 
     LoadedText subject = loadText(fileName, kSubjectName, work, text, EAT_ASCII);
-    app->subjectNotPlain = !subject.plain;
     setSubjectText(hwndMain, app, text);
+    // A subject beyond the field's limit, or with a NUL in it, shows cut.
+    const bool shownWhole = WinQueryDlgItemTextLength(hwndMain, ID_SUBJECT) == LONG(subject.textLength);
+    app->subjectNotPlain = !subject.plain || !shownWhole;
     if (subject.rc) readError = subject.rc;
 
     queldoFree(work);
@@ -438,12 +440,14 @@ APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
 
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    return writeMultiValueEA(hwndMain, ID_KEYPHRASES, kKeyphrasesName, fileName, work, app ? &app->keyphrasesNotPlain : nullptr);
+    return writeMultiValueEA(hwndMain, ID_KEYPHRASES, kKeyphrasesName, fileName, work,
+                             app ? &app->keyphrasesNotPlain : nullptr);
 }
 
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    return writeMultiValueEA(hwndMain, ID_COMMENT, kCommentsName, fileName, work, app ? &app->commentsNotPlain : nullptr);
+    return writeMultiValueEA(hwndMain, ID_COMMENT, kCommentsName, fileName, work,
+                             app ? &app->commentsNotPlain : nullptr);
 }
 
 PCSZ eaErrorText(APIRET rc) {
@@ -470,7 +474,9 @@ PCSZ eaErrorText(APIRET rc) {
 
 void trackSubjectChange(HWND hwndMain, AppData *app) {
     ++app->subjectChanges;
-    if (app->subjectChanges == 0) app->subjectBefore[0] = '\0';
-    else std::strcpy(app->subjectBefore, app->subjectText);
+    if (app->subjectChanges == 0)
+        app->subjectBefore[0] = '\0';
+    else
+        std::strcpy(app->subjectBefore, app->subjectText);
     WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, app->subjectText);
 }

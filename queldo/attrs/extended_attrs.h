@@ -1,6 +1,6 @@
 // The three text extended attributes of a file, .SUBJECT, .KEYPHRASES and
 // .COMMENTS, read into and written from the main window's fields 118, 120
-// and 130 through one 64 KB work buffer per load or save.
+// and 130 through one work buffer per load or save.
 #pragma once
 
 #include "shell/app_data.h"

@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 #include <vector>
 
 #include "attrs/extended_attrs.h"
@@ -112,7 +113,7 @@ TEST(FlattenEAValue, StoredValuesBecomeLines) {
         {"no entries", multi({}), "", TRUE},
         {"binary entry", multi({ascii("a"), typed(EAT_BINARY, {1, 2, 3}), ascii("b")}), "a\r\n[...]\r\nb\r\n", FALSE},
         {"binary value", typed(EAT_BINARY, {1, 2}), "[...]\r\n", FALSE},
-        {"icon value of lying length", typed(EAT_ICON, {}) , "[...]\r\n", FALSE},
+        {"icon value of lying length", typed(EAT_ICON, {}), "[...]\r\n", FALSE},
         {"same-type text", multiSameType(EAT_ASCII, {"a", "b"}), "a\r\nb\r\n", TRUE},
         {"same-type binary", multiSameType(EAT_BINARY, {"x", "y"}), "[...]\r\n[...]\r\n", FALSE},
         {"one byte", {0xFD}, "[...]\r\n", FALSE},
@@ -122,9 +123,19 @@ TEST(FlattenEAValue, StoredValuesBecomeLines) {
         {"ascii with bytes after it", {0xFD, 0xFF, 0x01, 0x00, 'a', 'b'}, "a\r\n", FALSE},
         {"header cut short", {0xDF, 0xFF, 0x00, 0x00}, "[...]\r\n", FALSE},
         {"count beyond the entries", multi({ascii("one")}, 3), "one\r\n", FALSE},
-        {"entry longer than the data", [] { Bytes v = multi({ascii("one"), ascii("two")}); v.resize(v.size() - 1); return v; }(),
+        {"entry longer than the data",
+         [] {
+             Bytes v = multi({ascii("one"), ascii("two")});
+             v.resize(v.size() - 1);
+             return v;
+         }(),
          "one\r\n[...]\r\n", FALSE},
-        {"entry header cut short", [] { Bytes v = multi({ascii("one")}, 2); v.push_back(0xFD); return v; }(),
+        {"entry header cut short",
+         [] {
+             Bytes v = multi({ascii("one")}, 2);
+             v.push_back(0xFD);
+             return v;
+         }(),
          "one\r\n[...]\r\n", FALSE},
         {"nested multi-value", multi({ascii("a"), multiText({"x", "y"}), ascii("b")}), "a\r\n[...]\r\nb\r\n", FALSE},
         {"nested same-type value", multi({multiSameType(EAT_ASCII, {"x"}), ascii("b")}), "[...]\r\nb\r\n", FALSE},
@@ -405,7 +416,12 @@ TEST_F(Fields, MalformedValuesLoadWithoutHarm) {
         {{0xDF}, "[...]"},
         {{0xDF, 0xFF, 0, 0, 0x40, 0x00}, ""},
         {multi({ascii("a"), ascii("b")}, 900), "a\r\nb"},
-        {[] { Bytes v = multiText({"abc"}); v[8] = 0xFF; return v; }(), "[...]"},
+        {[] {
+             Bytes v = multiText({"abc"});
+             v[8] = 0xFF;
+             return v;
+         }(),
+         "[...]"},
         {multi({ascii("a"), multi({multi({ascii("deep")})})}), "a\r\n[...]"},
     };
     for (const auto &c : cases) {
@@ -437,6 +453,19 @@ TEST_F(Fields, SubjectKeepsAtMost255Characters) {
         ASSERT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
         EXPECT_EQ(stored(".SUBJECT"), ascii(std::string(255, 's'))) << length;
     }
+}
+
+// What the field cannot show whole is not stored back unedited.
+TEST_F(Fields, SubjectLongerThanTheFieldIsKept) {
+    WinSendDlgItemMsg(dlg, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(40), 0);
+    const Bytes longSubject = ascii(std::string(100, 'l'));
+    store(".SUBJECT", longSubject);
+    ASSERT_GT(loadFileEAs(dlg, &app), 0);
+    EXPECT_EQ(subject(), std::string(40, 'l'));
+    app.subjectChanges = -1;
+    std::vector<BYTE> work(kEaWorkBufferSize);
+    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(stored(".SUBJECT"), longSubject);
 }
 
 TEST_F(Fields, SubjectChangesAreCounted) {
@@ -482,6 +511,15 @@ TEST_F(Fields, FailedAllocationIsReported) {
     EXPECT_EQ(mle(ID_COMMENT), "");
 }
 
+TEST_F(Fields, UnreadableFileSaysWhy) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    store(".COMMENTS", multiText({"c"}));
+    ASSERT_EQ(chmod(host("file.txt").c_str(), 0), 0);
+    EXPECT_LE(loadFileEAs(dlg, &app), 0);
+    EXPECT_EQ(mle(ID_COMMENT), "");
+    EXPECT_NE(status().find("access denied"), std::string::npos) << status();
+}
+
 // A FIFO keeps no xattrs of its own: nothing to show, and writing is refused.
 TEST_F(Fields, SpecialFileShowsNothing) {
     ASSERT_EQ(mkfifo(host("pipe").c_str(), 0644), 0);
@@ -511,8 +549,10 @@ protected:
         const std::string kept = previous ? previous : "";
         setenv("TMPDIR", "/dev/shm", 1);
         Fields::SetUp();
-        if (previous) setenv("TMPDIR", kept.c_str(), 1);
-        else unsetenv("TMPDIR");
+        if (previous)
+            setenv("TMPDIR", kept.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
 };
 
