@@ -113,7 +113,7 @@ TEST(FlattenEAValue, StoredValuesBecomeLines) {
         {"no entries", multi({}), "", TRUE},
         {"binary entry", multi({ascii("a"), typed(EAT_BINARY, {1, 2, 3}), ascii("b")}), "a\r\n[...]\r\nb\r\n", FALSE},
         {"binary value", typed(EAT_BINARY, {1, 2}), "[...]\r\n", FALSE},
-        {"icon value of lying length", typed(EAT_ICON, {}), "[...]\r\n", FALSE},
+        {"empty icon value", typed(EAT_ICON, {}), "[...]\r\n", FALSE},
         {"same-type text", multiSameType(EAT_ASCII, {"a", "b"}), "a\r\nb\r\n", TRUE},
         {"same-type binary", multiSameType(EAT_BINARY, {"x", "y"}), "[...]\r\n[...]\r\n", FALSE},
         {"one byte", {0xFD}, "[...]\r\n", FALSE},
@@ -167,6 +167,13 @@ TEST(FlattenEAValue, ExpansionBeyondTheBufferIsCutAtALine) {
     EXPECT_EQ((f.text.size() - 7) % 7, 0u);
     EXPECT_EQ(f.text.substr(f.text.size() - 14), "[...]\r\n[...]\r\n");
     EXPECT_FALSE(f.plain);
+
+    // A text entry that no longer fits is left out whole.
+    std::vector<Bytes> mixed(9300, typed(EAT_BINARY, {}));
+    mixed.push_back(ascii(std::string(2000, 't')));
+    f = flatten(multi(mixed));
+    EXPECT_EQ(f.text.size(), 9301u * 7);
+    EXPECT_EQ(f.text.find('t'), std::string::npos);
 }
 
 TEST(FlattenEAValue, LargestTextValueComesOutWhole) {
