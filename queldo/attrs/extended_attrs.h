@@ -1,6 +1,6 @@
 // The three text extended attributes of a file, .SUBJECT, .KEYPHRASES and
 // .COMMENTS, read into and written from the main window's fields 118, 120
-// and 130 through one 64 KB work buffer per load or save.
+// and 130 through one work buffer per load or save.
 #pragma once
 
 #include "shell/app_data.h"
@@ -23,3 +23,53 @@ PCSZ eaErrorText(APIRET rc);
 
 // The EN_CHANGE handling of the subject field.
 void trackSubjectChange(HWND hwndMain, AppData *app);
+
+// The building blocks of the above.
+
+// Where the exported text of a multi-line field lies in the work buffer,
+// and its longest length.
+inline constexpr ULONG kEaTextOffset = 32768;
+inline constexpr ULONG kEaTextLimit = 32767;
+
+// Where the value of attribute nameLength characters long lies in the
+// FEA2LIST the writers build at the start of the work buffer.
+inline constexpr ULONG feaValueOffset(ULONG nameLength) { return 13 + nameLength; }
+
+// The line a value, or an entry of one, that is not text shows as.
+inline constexpr char kEaPlaceholderLine[] = "[...]\r\n";
+
+// A load reads each value into the first kEaWorkBufferSize bytes and builds
+// its display text in the second: placeholder lines can make the text
+// longer than the value.
+inline constexpr ULONG kEaLoadBufferSize = 2 * kEaWorkBufferSize;
+
+// Turns the value of valueLength bytes into display text of at most
+// kEaWorkBufferSize bytes, one line ended by CR LF per entry; returns the
+// text's length. *plain says whether the value is text only and well
+// formed. Entries beyond the data, nested multi-values and values of 1 to
+// 3 bytes give placeholder lines; a text that would not fit ends at a whole
+// line and a placeholder line.
+ULONG flattenEAValue(const BYTE *value, ULONG valueLength, PCHAR text, BOOL *plain);
+
+// Builds the EAT_MVMT value of the *length bytes of text at kEaTextOffset
+// (one EAT_ASCII entry per CR LF separated line) at valueOffset; *length
+// becomes the value's length (0 for no text). ERROR_EAS_DIDNT_FIT, with
+// nothing built, when the value would not fit the buffer or 65535 bytes.
+APIRET buildMultiValue(PBYTE buffer, ULONG valueOffset, PULONG length);
+
+// Reads attribute name of fileName: its value is moved to the start of
+// work and its length stored in *valueLength (0 when the file has none, or
+// the query failed, whose error is returned).
+APIRET queryPathEA(PCSZ fileName, PCSZ name, PBYTE work, PULONG valueLength);
+
+// Writes attribute name of fileName from the valueLength bytes at
+// feaValueOffset(strlen(name)) of work; 0 bytes delete it.
+APIRET setPathEA(PCSZ fileName, PCSZ name, PBYTE work, ULONG valueLength);
+
+// Replaces the whole text of multi-line field id and marks it unchanged.
+void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length);
+
+// Copies the text of multi-line field id, lines ended by CR LF, to dest
+// (kEaTextLimit bytes; a longer text is cut after the message "Data will
+// be truncated to 32 KB length!"); returns its length.
+ULONG exportMleText(HWND hwndMain, ULONG id, PCHAR dest);

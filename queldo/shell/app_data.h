@@ -49,6 +49,12 @@ struct AppData {
     LONG splitDrag;  // 0 (no drag) to 4
     BOOL closing;    // the close handling is past its question: the run ends
     BOOL loadFailed;  // the shown file could not be read: there is nothing to save
+    // Fields 118, 120 and 130 show a stored value that is not the program's
+    // own plain text (placeholder lines, another layout): unedited, such a
+    // field is not written back.
+    BOOL subjectNotPlain;
+    BOOL keyphrasesNotPlain;
+    BOOL commentsNotPlain;
 };
 
 // Zero-fills the record and sets its length words and start values.
