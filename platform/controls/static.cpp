@@ -203,6 +203,10 @@ MRESULT EXPENTRY staticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return MRFROMLONG(TRUE);
         case SM_QUERYHANDLE: return MRFROMLONG(rec ? rec->handle : 0);
         case WM_QUERYDLGCODE: return MRFROMLONG(DLGC_STATIC);
+        // A group box lies over the controls it groups, which take the pointer.
+        case WM_HITTEST:
+            if (type(hwnd) == SS_GROUPBOX) return MRFROMLONG(HT_TRANSPARENT);
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
         case WM_MATCHMNEMONIC:
             if (type(hwnd) != SS_TEXT && type(hwnd) != SS_GROUPBOX) return MRFROMLONG(FALSE);
             if (type(hwnd) == SS_TEXT && !(WinQueryWindowULong(hwnd, QWL_STYLE) & DT_MNEMONIC)) return MRFROMLONG(FALSE);

@@ -14,7 +14,8 @@ BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
 }  // namespace
 
 BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
-    if (app->settings.general.readOnly || app->selArray[0] < 0 || !hasUnsavedEdits(hwndMain, app)) return TRUE;
+    if (app->settings.general.readOnly || !app->selArray || app->selArray[0] < 0 || !hasUnsavedEdits(hwndMain, app))
+        return TRUE;
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     switch (WinDlgBox(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_QUESTION, nullptr)) {
     case ID_SAVE:

@@ -47,6 +47,14 @@ TEST_F(Static, GroupBoxLeavesTheControlsInsideVisible) {
     EXPECT_NE(pixel(field, 50, 15), 0xCCCCCCu);  // the pale-yellow field, not the dialog background
 }
 
+TEST_F(Static, ThePointerPassesAGroupBoxToTheControlsUnderIt) {
+    control(WC_BUTTON, "Check", WS_VISIBLE | BS_AUTOCHECKBOX, 40, 40, 100, 20, 10);
+    HWND group = control(WC_STATIC, "Group", WS_VISIBLE | SS_GROUPBOX, 20, 20, 200, 120, 11);
+    WinSetWindowPos(group, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+    click(WinWindowFromID(owner, 10), 50, 10);
+    EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(owner, 10, BM_QUERYCHECK, 0, 0)), 1);
+}
+
 // Group box and label colours come from presentation parameters, the
 // owner's included; the box paints its inside except where controls lie.
 TEST_F(Static, ColoursFromPresentationParameters) {

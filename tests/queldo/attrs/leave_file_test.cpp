@@ -105,10 +105,7 @@ TEST_F(LeaveFile, EveryWayOfLeavingAsksAndCancelKeepsEverything) {
         SCOPED_TRACE(c.what);
         bool asked = false;
         Kept before, after;
-        std::vector<User::Step> steps{[&] {
-            toggle(ID_READ_ONLY);
-            before = kept();
-        }};
+        std::vector<User::Step> steps{[] { toggle(ID_READ_ONLY); }, [&] { before = kept(); }};
         steps.insert(steps.end(), c.leave.begin(), c.leave.end());
         steps.push_back([&] { asked = answer(ID_SAVE_CANCEL); });
         steps.push_back([&] { after = kept(); });

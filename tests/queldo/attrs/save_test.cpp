@@ -148,9 +148,8 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
             ASSERT_EQ(DosSetPathInfo(name, FIL_STANDARD, &s, sizeof s, 0), NO_ERROR);
             before.push_back(status(name));
         }
-        User user({selectThreeFiles,
+        User user({selectThreeFiles, [] { toggle(ID_READ_ONLY); },
                    [] {
-                       toggle(ID_READ_ONLY);
                        WinSetDlgItemText(mainWindow(), ID_COMMENT, "");
                        command(ID_SAVE_ATTRIBUTES);
                    },
@@ -193,11 +192,7 @@ TEST_F(Save, DialogFourHundredLeftWithoutOkWritesNothing) {
     for (const LeaveCase &c : cases) {
         SCOPED_TRACE(c.what);
         bool stillEdited = false;
-        User user({selectThreeFiles,
-                   [] {
-                       toggle(ID_READ_ONLY);
-                       command(ID_SAVE_ATTRIBUTES);
-                   },
+        User user({selectThreeFiles, [] { toggle(ID_READ_ONLY); }, [] { command(ID_SAVE_ATTRIBUTES); },
                    [&] {
                        if (c.button)
                            clickIn(multipleSave(), c.button);
@@ -218,11 +213,7 @@ TEST_F(Save, DialogFourHundredLeftWithoutOkWritesNothing) {
 
 TEST_F(Save, AFailedFileIsCountedAndTheWalkGoesOn) {
     setAttributes("D:\\sub\\b.txt", FILE_READONLY);
-    User user({selectThreeFiles,
-               [] {
-                   typeInto(ID_COMMENT, "for all");
-                   command(ID_SAVE_ATTRIBUTES);
-               },
+    User user({selectThreeFiles, [] { typeInto(ID_COMMENT, "for all"); }, [] { command(ID_SAVE_ATTRIBUTES); },
                [] {
                    clickIn(multipleSave(), ID_MULTI_COMMENTS);
                    clickIn(multipleSave(), ID_MULTI_OK);
