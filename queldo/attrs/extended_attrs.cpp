@@ -248,7 +248,14 @@ LoadedText loadText(PCSZ fileName, PCSZ name, PBYTE work, PCHAR text, USHORT pla
     return loaded;
 }
 
-void showNotice(HWND hwndMain, PCSZ text) { WinSetDlgItemText(hwndMain, ID_STATUS_BAR, text); }
+// The status line is shared (bubble help, the lists' limit): only a notice
+// of the reading is taken back.
+bool readNoticeShown = false;
+
+void showNotice(HWND hwndMain, PCSZ text) {
+    WinSetDlgItemText(hwndMain, ID_STATUS_BAR, text);
+    readNoticeShown = text[0] != '\0';
+}
 
 // What the status line says after a load whose reads ended with rc.
 void showReadNotice(HWND hwndMain, const AppData *app, APIRET rc) {
@@ -257,7 +264,7 @@ void showReadNotice(HWND hwndMain, const AppData *app, APIRET rc) {
         return;
     }
     if (rc == NO_ERROR) {
-        showNotice(hwndMain, "");
+        if (readNoticeShown) showNotice(hwndMain, "");
         return;
     }
     CHAR notice[128];

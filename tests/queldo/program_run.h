@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "res/resource_ids.h"
 #include "shell/queldo_main.h"
 #include "os2test.h"
 #include "queldo/screenshot.h"
@@ -80,6 +81,11 @@ inline void clickCloseButton(HWND frame) {
     POINTL at{rect.xRight - 6, rect.yTop / 2};
     WinMapWindowPoints(buttons, HWND_DESKTOP, &at, 1);
     click(at);
+}
+
+// Answers the question about unsaved edits with Discard when it is open.
+inline void discardEdits() {
+    if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) click(centreOf(WinWindowFromID(question, ID_DISCARD)));
 }
 
 // The user: each time the program waits for input it answers a message box

@@ -414,7 +414,8 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
                [&] {
                    panelLine = titleOf(WinWindowFromID(mainWindow(), ID_LAST_WRITE));
                    press(VK_F4, true);
-               }});
+               },
+               discardEdits});  // the edited date is not kept
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\"}), 0);
     EXPECT_EQ(titles, (std::vector<std::string>{"Creation date & time:", "Last changed date & time:",
                                                 "Last access date & time:"}));

@@ -157,9 +157,7 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
                        for (USHORT box : c.boxes) clickIn(multipleSave(), box);
                        clickIn(multipleSave(), ID_MULTI_OK);
                    },
-                   [] { press(VK_F4, true); }, [] {
-                       if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
-                   }});
+                   [] { press(VK_F4, true); }, discardEdits});
         EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
         EXPECT_TRUE(user.messages().empty());
         int i = 0;
@@ -201,9 +199,7 @@ TEST_F(Save, DialogFourHundredLeftWithoutOkWritesNothing) {
                    },
                    [&] { stillEdited = WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0; },
                    [] { press(VK_F4, true); },
-                   [] {
-                       if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
-                   }});
+                   discardEdits});
         EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
         EXPECT_TRUE(stillEdited);
         for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"})
@@ -219,9 +215,7 @@ TEST_F(Save, AFailedFileIsCountedAndTheWalkGoesOn) {
                    clickIn(multipleSave(), ID_MULTI_OK);
                },
                [] { press(VK_F4, true); },
-               [] {
-                   if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) clickIn(question, ID_DISCARD);
-               }});
+               discardEdits});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
     ASSERT_EQ(user.messages().size(), 1u);
     EXPECT_NE(user.messages()[0].find("1 of 3 files"), std::string::npos) << user.messages()[0];

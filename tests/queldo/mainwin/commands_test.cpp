@@ -81,12 +81,13 @@ void postCommand(USHORT id) { WinPostMsg(mainWindow(), WM_COMMAND, MPFROMSHORT(i
 class Commands : public ProgramRun {
 protected:
     // Runs the program with these steps after its window is up, then
-    // exits with the Exit command.
+    // exits with the Exit command, discarding any edits.
     void runWith(std::vector<User::Step> steps, std::vector<std::array<const char *, 3>> keys = {}) {
         keys.push_back({"gen", "nologo", "1"});
         writeProfile(keys);
         steps.insert(steps.begin(), [] { ASSERT_NE(mainWindow(), 0u); });
         steps.push_back([] { postCommand(CMD_EXIT); });
+        steps.push_back(discardEdits);
         User user(steps);
         EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
         messages = user.messages();
@@ -176,9 +177,7 @@ TEST_F(Commands, TheEditCommandsActOnTheFieldTheMenuWasOpenedFor) {
             const USHORT otherField = field == ID_SUBJECT ? ID_COMMENT : ID_SUBJECT;
             runWith({[field, otherField] {
                          setClipboard("gamma");
-                         AppData *app = appDataOf(mainWindow());
-                         std::strcpy(app->subjectBefore, "before");
-                         app->subjectChanges = 1;
+                         WinSetDlgItemText(mainWindow(), ID_SUBJECT, "before");  // what Undo brings back
                          WinSetDlgItemText(mainWindow(), otherField, "alpha beta");
                          select(otherField, 0, 5);
                          WinSetDlgItemText(mainWindow(), field, "alpha beta");

@@ -158,11 +158,7 @@ TEST_F(QueldoMain, TheSubjectFieldTakesTheStoredLengthWithinItsLimits) {
             typed = WinQueryWindowTextLength(subject);
             press(VK_F4, true);
         },
-                   [] {  // the typed subject is not kept
-                       HWND question = topLevelWindow(DLG_SAVE_QUESTION);
-                       ASSERT_NE(question, 0u);
-                       click(centreOf(WinWindowFromID(question, ID_DISCARD)));
-                   }});
+                   discardEdits});  // the typed subject is not kept
         EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
         EXPECT_EQ(typed, c.accepted);
         EXPECT_EQ(stored("gen", "subj"), c.stored);  // the stored value is kept as it was
