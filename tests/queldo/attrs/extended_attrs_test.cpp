@@ -335,7 +335,7 @@ TEST_F(Fields, LoadShowsTheStoredValues) {
     EXPECT_FALSE(changed(ID_COMMENT));
     EXPECT_EQ(app.subjectChanges, 0);
     EXPECT_STREQ(app.subjectBefore, "");
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "an old notice");  // not the reading's, so it stays
 }
 
 TEST_F(Fields, KeyPhrasesAloneAreNotCounted) {
@@ -501,6 +501,9 @@ TEST_F(Fields, StatusThatCannotBeReadClearsTheFields) {
     EXPECT_EQ(subject(), "");
     EXPECT_EQ(mle(ID_COMMENT), "");
     EXPECT_EQ(status(), "The file cannot be read: file not found.");
+    choose("file.txt");
+    ASSERT_GT(loadFileEAs(dlg, &app), 0);
+    EXPECT_EQ(status(), "");  // the notice goes with the next file that reads
 }
 
 TEST_F(Fields, FailedAllocationIsReported) {
