@@ -8,6 +8,7 @@
 
 #include "mainwin/layout.h"
 #include "mainwin/main_dialog.h"
+#include "platform/dos/ea_lists.h"
 #include "queldo/program_run.h"
 #include "res/resource_ids.h"
 
@@ -472,13 +473,24 @@ TEST_F(Splitters, SmallStepsAreIgnoredAndTheListsKeepTheirMinimums) {
 class MainWindowPictures : public ProgramRun {};
 
 TEST_F(MainWindowPictures, BothShapes) {
+    writeFile("photos/beach.jpg", std::string(123456, 'x'));
+    writeFile("photos/harbour.jpg");
+    std::vector<uint8_t> comments{0xDF, 0xFF, 0, 0, 2, 0};  // two text entries
+    for (const std::string line : {"Low tide at noon.", "The boats came in at six."}) {
+        comments.insert(comments.end(), {0xFD, 0xFF, static_cast<uint8_t>(line.size()), 0});
+        comments.insert(comments.end(), line.begin(), line.end());
+    }
+    ASSERT_EQ(os2test::setEas("D:\\photos\\beach.jpg",
+                              os2test::feaList({{".SUBJECT", os2test::asciiValue("Summer at the sea")},
+                                                {".COMMENTS", comments}})),
+              NO_ERROR);
     writeProfile({{"gen", "nologo", "1"}});
     User user({[] { WinSetWindowPos(mainWindow(), 0, 10, 10, 620, 440, SWP_MOVE | SWP_SIZE); },
                [] { keepScreenshot("main-window.png"); },
                [] { setBrowseMode(true); },
                [] { keepScreenshot("main-window-browse.png"); },
                [] { press(VK_F4, true); }});
-    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\photos\\beach.jpg"}), 0);
 }
 
 }  // namespace
