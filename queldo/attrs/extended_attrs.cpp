@@ -353,7 +353,10 @@ APIRET setPathEA(PCSZ fileName, PCSZ name, PBYTE work, ULONG valueLength) {
     putWord(work + 10, valueLength);
     std::memcpy(work + 12, name, nameLength + 1);
     EAOP2 op{nullptr, reinterpret_cast<PFEA2LIST>(work), 0};
-    return DosSetPathInfo(fileName, FIL_QUERYEASIZE, &op, sizeof op, DSPI_WRTTHRU);
+    // Not written through: a flush of the whole file per attribute made a
+    // save of many files wait on the disk for each; the file system's
+    // journal keeps the attributes as it keeps any metadata.
+    return DosSetPathInfo(fileName, FIL_QUERYEASIZE, &op, sizeof op, 0);
 }
 
 void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length) {

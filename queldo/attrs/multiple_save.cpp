@@ -30,6 +30,7 @@ enum SaveItem : ULONG {
     kAccessDate = 0x1000,
 };
 constexpr ULONG kStatusItems = 0x1F8F;
+constexpr ULONG kProgressInterval = 50;  // milliseconds between the names shown
 constexpr ULONG kStampItems = 0x1F80;
 
 struct MaskBox {
@@ -197,9 +198,15 @@ BOOL saveSelectedFiles(HWND hwndMain, AppData *app, PBYTE work) {
     const SHORT count = app->selArray[0];
     SHORT failed = 0;
     std::string first;
+    ULONG shownAt = 0;
     for (SHORT i = 1; i <= count; ++i) {
         listItemText(files, app->selArray[i], app->curPath.name);
-        WinSetDlgItemText(progress, ID_PROGRESS_NAME, app->curPath.name);
+        // Drawing every name would take longer than saving the files.
+        const ULONG now = WinGetCurrentTime(WinQueryAnchorBlock(hwndMain));
+        if (i == 1 || now - shownAt >= kProgressInterval) {
+            WinSetDlgItemText(progress, ID_PROGRESS_NAME, app->curPath.name);
+            shownAt = now;
+        }
         const std::string why = saveOneFile(hwndMain, app->curPath.name, mask, work, app->editStatus);
         if (why.empty()) continue;
         if (!failed++) first = std::string(app->curPath.name) + ": " + why;
