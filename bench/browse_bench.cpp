@@ -8,15 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 
 #include "bare_listing.h"
 #include "os2.h"
 #include "os2test.h"
+#include "program_bench.h"
 #include "res/resource_ids.h"
 #include "shell/queldo_main.h"
 
@@ -25,47 +23,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 30000;
-constexpr char kProfile[] = "D:\\my.ini";
 
-// Outlives the exit handler that removes the drive's folder.
-std::string driveRoot;
+const std::string &bigFolder() { return benchFolder("big", kFiles); }
 
-// Drive D: holds the profile, the temporary folder and "big" with the
-// empty files; made once, removed at exit.
-const std::string &bigFolder() {
-    static const std::string path = [] {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/queldobench.XXXXXX";
-        driveRoot = mkdtemp(pattern.data());
-        std::atexit([] { std::filesystem::remove_all(driveRoot); });
-        std::filesystem::create_directory(driveRoot + "/tmp");
-        const std::string big = driveRoot + "/big";
-        std::filesystem::create_directory(big);
-        for (int i = 0; i < kFiles; ++i) std::ofstream(big + "/file" + std::to_string(i) + ".txt");
-        setenv("OS2_DRIVES", ("C=/;D=" + driveRoot).c_str(), 1);
-        setenv("TMP", "D:\\tmp", 1);
-        PmtStartHeadless(1024, 768);
-        HAB hab = WinInitialize(0);
-        HINI hini = PrfOpenProfile(hab, kProfile);
-        PrfWriteProfileString(hini, "gen", "nologo", "1");
-        PrfCloseProfile(hini);
-        WinTerminate(hab);
-        return big;
-    }();
-    return path;
-}
-
-HWND mainWindow() {
-    HENUM walk = WinBeginEnumWindows(HWND_DESKTOP);
-    HWND found = NULLHANDLE;
-    while (HWND hwnd = WinGetNextWindow(walk)) {
-        if (WinQueryWindowUShort(hwnd, QWS_ID) == DLG_MAIN && WinIsWindowVisible(hwnd)) {
-            found = hwnd;
-            break;
-        }
-    }
-    WinEndEnumWindows(walk);
-    return found;
-}
+HWND mainWindow() { return benchWindow(DLG_MAIN); }
 
 SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
 
@@ -128,7 +89,7 @@ void QueldoEntersFolderOf30000Files(benchmark::State &state) {
     bigFolder();
     Clock::duration bare{}, program{};
     for (auto _ : state) {
-        std::string option = std::string("-p") + kProfile;
+        std::string option = std::string("-p") + kBenchProfile;
         char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>("D:\\")};
         FolderEntry entry;
         PmtStartHeadless(1024, 768);

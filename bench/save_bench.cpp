@@ -7,16 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include "os2.h"
 #include "os2test.h"
+#include "program_bench.h"
 #include "res/resource_ids.h"
 #include "shell/queldo_main.h"
 
@@ -25,34 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 10000;
-constexpr char kProfile[] = "D:\\my.ini";
 constexpr char kComment[] = "saved by the benchmark";
 
-std::string driveRoot;
-
-// Drive D: holds the profile, the temporary folder and "many" with the
-// files; made once, removed at exit.
-const std::string &manyFolder() {
-    static const std::string path = [] {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/queldobench.XXXXXX";
-        driveRoot = mkdtemp(pattern.data());
-        std::atexit([] { std::filesystem::remove_all(driveRoot); });
-        std::filesystem::create_directory(driveRoot + "/tmp");
-        const std::string many = driveRoot + "/many";
-        std::filesystem::create_directory(many);
-        for (int i = 0; i < kFiles; ++i) std::ofstream(many + "/file" + std::to_string(i) + ".txt") << i;
-        setenv("OS2_DRIVES", ("C=/;D=" + driveRoot).c_str(), 1);
-        setenv("TMP", "D:\\tmp", 1);
-        PmtStartHeadless(1024, 768);
-        HAB hab = WinInitialize(0);
-        HINI hini = PrfOpenProfile(hab, kProfile);
-        PrfWriteProfileString(hini, "gen", "nologo", "1");
-        PrfCloseProfile(hini);
-        WinTerminate(hab);
-        return many;
-    }();
-    return path;
-}
+const std::string &manyFolder() { return benchFolder("many", kFiles, "file "); }
 
 // What the walk does to one file, done directly: the stored comment (the
 // platform's name and value layout) and the times set.
@@ -67,19 +40,6 @@ void saveBare(const std::string &folder) {
     }
 }
 
-HWND topLevel(USHORT id) {
-    HENUM walk = WinBeginEnumWindows(HWND_DESKTOP);
-    HWND found = NULLHANDLE;
-    while (HWND hwnd = WinGetNextWindow(walk)) {
-        if (WinQueryWindowUShort(hwnd, QWS_ID) == id && WinIsWindowVisible(hwnd)) {
-            found = hwnd;
-            break;
-        }
-    }
-    WinEndEnumWindows(walk);
-    return found;
-}
-
 // The user: selects every file, types the comment, checks the archived box
 // and saves; in dialog 400 chooses the attribute and the comments and
 // presses OK; the next idle time after the walk ends the save.
@@ -89,7 +49,7 @@ struct SaveAll {
 
     static BOOL idle(void *self) {
         auto *user = static_cast<SaveAll *>(self);
-        HWND main = topLevel(DLG_MAIN);
+        HWND main = benchWindow(DLG_MAIN);
         switch (user->step) {
         case Step::WaitForWindow:
             if (!main) return TRUE;
@@ -103,7 +63,7 @@ struct SaveAll {
             WinPostMsg(main, WM_COMMAND, MPFROMSHORT(ID_SAVE_ATTRIBUTES), 0);
             return TRUE;
         case Step::Choose: {
-            HWND dialog = topLevel(DLG_MULTIPLE_SAVE);
+            HWND dialog = benchWindow(DLG_MULTIPLE_SAVE);
             if (!dialog) return TRUE;
             WinCheckButton(dialog, ID_MULTI_ARCHIVED, TRUE);
             WinCheckButton(dialog, ID_MULTI_COMMENTS, TRUE);
@@ -113,14 +73,14 @@ struct SaveAll {
             return TRUE;
         }
         case Step::Saving:
-            if (topLevel(DLG_MULTIPLE_SAVE)) return TRUE;
+            if (benchWindow(DLG_MULTIPLE_SAVE)) return TRUE;
             user->done = Clock::now();
             user->step = Step::Finished;
             WinPostMsg(main, WM_CLOSE, 0, 0);
             return TRUE;
         case Step::Finished:
             // Whatever is still asked at the close is answered with Discard.
-            if (HWND question = topLevel(DLG_SAVE_QUESTION)) {
+            if (HWND question = benchWindow(DLG_SAVE_QUESTION)) {
                 WinPostMsg(question, WM_COMMAND, MPFROMSHORT(ID_DISCARD), 0);
                 return TRUE;
             }
@@ -134,7 +94,7 @@ void QueldoSaves10000Files(benchmark::State &state) {
     manyFolder();
     Clock::duration bare{}, program{};
     for (auto _ : state) {
-        std::string option = std::string("-p") + kProfile;
+        std::string option = std::string("-p") + kBenchProfile;
         char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>("D:\\many")};
         SaveAll user;
         PmtStartHeadless(1024, 768);

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "queldo/browse/main_lists.h"
+#include "queldo/attrs/shown_files.h"
 
 using namespace queldotest;
 
@@ -65,16 +65,8 @@ TEST(DatePartsInOrder, FollowTheCountrysOrder) {
     }
 }
 
-class FileStatus : public ProgramRun {
+class FileStatus : public ShownFiles {
 protected:
-    // Room for the whole window and its title bar, where drops go.
-    SIZEL desktopSize() const override { return {1024, 768}; }
-    void SetUp() override {
-        ProgramRun::SetUp();
-        for (const char *name : {"sub/a.txt", "sub/b.txt", "sub/c.txt", "sub/deeper/d.txt", "other/o.txt"})
-            writeFile(name);
-        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
-    }
     // Last written 31 December 1999, 23:59:58.
     void stampFile(const char *path) {
         FILESTATUS3 status;

@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "queldo/browse/main_lists.h"
+#include "queldo/attrs/shown_files.h"
 
 using namespace queldotest;
 
 namespace {
 
-class LeaveFile : public ProgramRun {
+class LeaveFile : public ShownFiles {
 protected:
-    // Room for the whole window and its title bar, where drops go.
-    SIZEL desktopSize() const override { return {1024, 768}; }
-    void SetUp() override {
-        ProgramRun::SetUp();
-        for (const char *name : {"sub/a.txt", "sub/b.txt", "sub/c.txt", "sub/deeper/d.txt", "other/o.txt"})
-            writeFile(name);
-        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
-    }
     // b.txt as at the start: there and writable.
     void resetFile() {
         FILESTATUS3 status;
