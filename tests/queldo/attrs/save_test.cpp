@@ -1,6 +1,7 @@
 // Saving the shown file and several selected files in whole runs on real
 // files: only what was edited or chosen is written, the extended attributes
 // before the status, and what fails is reported and stays edited.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
@@ -122,34 +123,56 @@ void selectThreeFiles() {
 
 struct MultipleCase {
     const char *what;
+    USHORT toggled;             // the main window's box clicked first, or 0
     std::vector<USHORT> boxes;  // checked in dialog 400
     ULONG attributes;           // of every file after
-    bool comments;              // every file still has its comments
+    const char *gainedEa;       // the attribute every file has after, or nullptr
+    bool commentsKept;          // every file still has its comments
     bool ownTime;               // every file kept its own time of day
 };
 
+constexpr const char *kFiles[] = {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"};
+
 TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
+    constexpr ULONG A = FILE_ARCHIVED;
     const MultipleCase cases[] = {
-        {"[+] Read only", {ID_MULTI_READ_ONLY}, FILE_ARCHIVED | FILE_READONLY, true, true},
-        {"Comments, empty", {ID_MULTI_COMMENTS}, FILE_ARCHIVED, false, true},
-        {"the date without the time", {ID_MULTI_WRITE_DATE}, FILE_ARCHIVED, true, true},
-        {"the date and the time", {ID_MULTI_WRITE_DATE, ID_MULTI_WRITE_TIME}, FILE_ARCHIVED, true, false},
+        {"[+] Read only", ID_READ_ONLY, {ID_MULTI_READ_ONLY}, A | FILE_READONLY, nullptr, true, true},
+        {"[-] Archive", ID_ARCHIVED, {ID_MULTI_ARCHIVED}, 0, nullptr, true, true},
+        {"[+] Hidden", ID_HIDDEN, {ID_MULTI_HIDDEN}, A | FILE_HIDDEN, nullptr, true, true},
+        {"[+] System", ID_SYSTEM, {ID_MULTI_SYSTEM}, A | FILE_SYSTEM, nullptr, true, true},
+        {"an attribute not chosen", ID_READ_ONLY, {ID_MULTI_HIDDEN}, A, nullptr, true, true},
+        {"Subject", 0, {ID_MULTI_SUBJECT}, A, ".SUBJECT", true, true},
+        {"Key Phrases", 0, {ID_MULTI_KEYPHRASES}, A, ".KEYPHRASES", true, true},
+        {"Comments, empty", 0, {ID_MULTI_COMMENTS}, A, nullptr, false, true},
+        {"the date without the time", 0, {ID_MULTI_WRITE_DATE}, A, nullptr, true, true},
+        {"the date and the time", 0, {ID_MULTI_WRITE_DATE, ID_MULTI_WRITE_TIME}, A, nullptr, true, false},
+        {"the creation date", 0, {ID_MULTI_CREATION_DATE}, A, nullptr, true, true},
     };
     for (const MultipleCase &c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<FILESTATUS3> before;
-        for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"}) {
+        for (const char *name : kFiles) {
             setAttributes(name, FILE_ARCHIVED);
-            ASSERT_EQ(os2test::setEas(name, os2test::feaList({{".COMMENTS", os2test::asciiValue("kept")}})), NO_ERROR);
+            ASSERT_EQ(os2test::setEas(name, os2test::feaList({{".COMMENTS", os2test::asciiValue("kept")},
+                                                              {".SUBJECT", {}},
+                                                              {".KEYPHRASES", {}}})),
+                      NO_ERROR);
             FILESTATUS3 s = status(name);
-            s.ftimeLastWrite.hours = static_cast<USHORT>(s.ftimeLastWrite.hours ^ 1);  // each its own time
-            s.ftimeLastWrite.minutes = static_cast<USHORT>(name[7] - 'a');
-            s.fdateLastWrite.day = static_cast<USHORT>(10 + name[7] - 'a');
+            const auto own = static_cast<USHORT>(name[7] - 'a');  // each file its own stamps
+            s.ftimeLastWrite.hours = static_cast<USHORT>(s.ftimeLastWrite.hours ^ 1);
+            s.ftimeLastWrite.minutes = own;
+            s.fdateLastWrite.day = static_cast<USHORT>(10 + own);
+            s.fdateCreation.day = static_cast<USHORT>(20 + own);
             ASSERT_EQ(DosSetPathInfo(name, FIL_STANDARD, &s, sizeof s, 0), NO_ERROR);
             before.push_back(status(name));
         }
-        User user({selectThreeFiles, [] { toggle(ID_READ_ONLY); },
+        User user({selectThreeFiles,
+                   [&c] {
+                       if (c.toggled) toggle(c.toggled);
+                   },
                    [] {
+                       WinSetDlgItemText(mainWindow(), ID_SUBJECT, "for every file");
+                       WinSetDlgItemText(mainWindow(), ID_KEYPHRASES, "shared");
                        WinSetDlgItemText(mainWindow(), ID_COMMENT, "");
                        command(ID_SAVE_ATTRIBUTES);
                    },
@@ -160,24 +183,38 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
                    [] { press(VK_F4, true); }, discardEdits});
         EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
         EXPECT_TRUE(user.messages().empty());
-        int i = 0;
-        for (const char *name : {"D:\\sub\\a.txt", "D:\\sub\\b.txt", "D:\\sub\\c.txt"}) {
+        const FILESTATUS3 &shown = before[0];
+        for (size_t i = 0; i < std::size(kFiles); ++i) {
+            const char *name = kFiles[i];
             SCOPED_TRACE(name);
-            const FILESTATUS3 after = status(name);
+            const FILESTATUS3 after = status(name), &was = before[i];
             EXPECT_EQ(after.attrFile, c.attributes);
-            EXPECT_EQ(ea(name, ".COMMENTS").empty(), !c.comments);
-            const FILESTATUS3 &was = before[i++];
-            const bool dateChosen = c.boxes.size() > 0 && c.boxes[0] == ID_MULTI_WRITE_DATE;
-            if (dateChosen) {
-                EXPECT_EQ(after.fdateLastWrite.day, before[0].fdateLastWrite.day);  // the shown file's date
-            } else {
-                EXPECT_EQ(after.fdateLastWrite.day, was.fdateLastWrite.day);
-            }
+            EXPECT_EQ(ea(name, ".COMMENTS").empty(), !c.commentsKept);
+            for (const char *gained : {".SUBJECT", ".KEYPHRASES"})
+                EXPECT_EQ(ea(name, gained).empty(), !c.gainedEa || std::strcmp(c.gainedEa, gained) != 0) << gained;
+            auto chosen = [&c](USHORT box) { return std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end(); };
+            EXPECT_EQ(after.fdateLastWrite.day, (chosen(ID_MULTI_WRITE_DATE) ? shown : was).fdateLastWrite.day);
+            EXPECT_EQ(after.fdateCreation.day, (chosen(ID_MULTI_CREATION_DATE) ? shown : was).fdateCreation.day);
             const bool ownTime = std::memcmp(&after.ftimeLastWrite, &was.ftimeLastWrite, sizeof(FTIME)) == 0;
-            EXPECT_EQ(ownTime, c.ownTime || name == std::string("D:\\sub\\a.txt"));
+            EXPECT_EQ(ownTime, c.ownTime || i == 0);
             setAttributes(name, FILE_ARCHIVED);
         }
     }
+}
+
+TEST_F(Save, ANameTheSystemCannotTakeIsNeverWritten) {
+    writeFile("sub/we*rd.txt", "text");
+    User user({[] { command(CMD_SELECT_ALL); }, [] { command(ID_SAVE_ATTRIBUTES); },
+               [] {
+                   clickIn(multipleSave(), ID_MULTI_COMMENTS);
+                   clickIn(multipleSave(), ID_MULTI_OK);
+               },
+               [] { press(VK_F4, true); }, discardEdits});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_NE(user.messages()[0].find("we*rd.txt: its name cannot be used here"), std::string::npos)
+        << user.messages()[0];
+    EXPECT_TRUE(xattr("sub/we*rd.txt", "user..COMMENTS").empty());
 }
 
 struct LeaveCase {
