@@ -147,6 +147,8 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
         {"the date without the time", 0, {ID_MULTI_WRITE_DATE}, A, nullptr, true, true},
         {"the date and the time", 0, {ID_MULTI_WRITE_DATE, ID_MULTI_WRITE_TIME}, A, nullptr, true, false},
         {"the creation date", 0, {ID_MULTI_CREATION_DATE}, A, nullptr, true, true},
+        {"the creation time", 0, {ID_MULTI_CREATION_TIME}, A, nullptr, true, true},
+        {"the last access", 0, {ID_MULTI_ACCESS_DATE, ID_MULTI_ACCESS_TIME}, A, nullptr, true, true},
     };
     for (const MultipleCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +165,9 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
             s.ftimeLastWrite.minutes = own;
             s.fdateLastWrite.day = static_cast<USHORT>(10 + own);
             s.fdateCreation.day = static_cast<USHORT>(20 + own);
+            s.ftimeCreation.minutes = static_cast<USHORT>(30 + own);
+            s.fdateLastAccess.day = static_cast<USHORT>(1 + own);
+            s.ftimeLastAccess.minutes = static_cast<USHORT>(40 + own);
             ASSERT_EQ(DosSetPathInfo(name, FIL_STANDARD, &s, sizeof s, 0), NO_ERROR);
             before.push_back(status(name));
         }
@@ -195,6 +200,11 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
             auto chosen = [&c](USHORT box) { return std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end(); };
             EXPECT_EQ(after.fdateLastWrite.day, (chosen(ID_MULTI_WRITE_DATE) ? shown : was).fdateLastWrite.day);
             EXPECT_EQ(after.fdateCreation.day, (chosen(ID_MULTI_CREATION_DATE) ? shown : was).fdateCreation.day);
+            EXPECT_EQ(after.ftimeCreation.minutes,
+                      (chosen(ID_MULTI_CREATION_TIME) ? shown : was).ftimeCreation.minutes);
+            EXPECT_EQ(after.fdateLastAccess.day, (chosen(ID_MULTI_ACCESS_DATE) ? shown : was).fdateLastAccess.day);
+            EXPECT_EQ(after.ftimeLastAccess.minutes,
+                      (chosen(ID_MULTI_ACCESS_TIME) ? shown : was).ftimeLastAccess.minutes);
             const bool ownTime = std::memcmp(&after.ftimeLastWrite, &was.ftimeLastWrite, sizeof(FTIME)) == 0;
             EXPECT_EQ(ownTime, c.ownTime || i == 0);
             setAttributes(name, FILE_ARCHIVED);
