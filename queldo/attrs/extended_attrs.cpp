@@ -272,10 +272,6 @@ void showReadNotice(HWND hwndMain, const AppData *app, APIRET rc) {
     showNotice(hwndMain, notice);
 }
 
-BOOL isMleChanged(HWND hwndMain, ULONG id) {
-    return LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0)) != 0;
-}
-
 APIRET writeMultiValueEA(HWND hwndMain, ULONG id, PCSZ name, PCSZ fileName, PBYTE work, BOOL *notPlain) {
     if (notPlain && *notPlain && !isMleChanged(hwndMain, id)) return NO_ERROR;
     ULONG length = exportMleText(hwndMain, id, reinterpret_cast<PCHAR>(work + kEaTextOffset));
@@ -489,4 +485,8 @@ void trackSubjectChange(HWND hwndMain, AppData *app) {
     else
         std::strcpy(app->subjectBefore, app->subjectText);
     WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, app->subjectText);
+}
+
+BOOL isMleChanged(HWND hwndMain, ULONG id) {
+    return LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0)) != 0;
 }

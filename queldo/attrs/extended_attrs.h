@@ -21,6 +21,10 @@ APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 // Why a read or write of an attribute failed, in words for a message.
 PCSZ eaErrorText(APIRET rc);
 
+// Whether the user changed multi-line field id (120 or 130) since its text
+// was last set or saved.
+BOOL isMleChanged(HWND hwndMain, ULONG id);
+
 // The EN_CHANGE handling of the subject field.
 void trackSubjectChange(HWND hwndMain, AppData *app);
 

@@ -26,13 +26,9 @@ constexpr ULONG kNoSize = 0xFFFFFFFFu;
 ULONG &datesEdited(AppData *app) { return app->editStatus.cbFile; }
 
 void showDateLine(HWND hwndMain, const AppData *app, USHORT id, PCSZ label, FDATE date, FTIME time) {
-    const DateParts parts = datePartsInOrder(date, app->dateFormat);
-    const char d = app->dateSep, t = app->timeSep;
-    CHAR text[64];
-    std::snprintf(text, sizeof text, "%s%02u%c%02u%c%02u - %02u%c%02u%c%02u", label, parts.first, d, parts.second, d,
-                  parts.third, static_cast<unsigned>(time.hours), t, static_cast<unsigned>(time.minutes), t,
-                  static_cast<unsigned>(time.twosecs * 2));
-    WinSetDlgItemText(hwndMain, id, text);
+    CHAR day[kStampTextSize], clock[kStampTextSize];
+    const std::string text = std::string(label) + formatDate(app, date, day) + " - " + formatTime(app, time, clock);
+    WinSetDlgItemText(hwndMain, id, text.c_str());
 }
 
 void showSizeLine(HWND hwndMain, USHORT id, PCSZ label, ULONGLONG value, CHAR sep) {
@@ -83,10 +79,6 @@ public:
 private:
     std::string lines_;
 };
-
-BOOL isMleChanged(HWND hwndMain, USHORT id) {
-    return LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0)) != 0;
-}
 
 // The extended attributes first, so that a read-only attribute set in the
 // same save does not keep them from being written.
@@ -234,6 +226,19 @@ PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
     for (size_t i = 0; i < n; ++i) dest[i] = reversed[n - 1 - i];
     dest[n] = '\0';
     return dest;
+}
+
+PCHAR formatDate(const AppData *app, FDATE date, CHAR (&text)[kStampTextSize]) {
+    const DateParts parts = datePartsInOrder(date, app->dateFormat);
+    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", parts.first, app->dateSep, parts.second, app->dateSep,
+                  parts.third);
+    return text;
+}
+
+PCHAR formatTime(const AppData *app, FTIME time, CHAR (&text)[kStampTextSize]) {
+    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", static_cast<unsigned>(time.hours), app->timeSep,
+                  static_cast<unsigned>(time.minutes), app->timeSep, static_cast<unsigned>(time.twosecs * 2));
+    return text;
 }
 
 DateParts datePartsInOrder(FDATE date, ULONG dateFormat) {

@@ -42,6 +42,14 @@ struct DateParts {
 };
 DateParts datePartsInOrder(FDATE date, ULONG dateFormat);
 
+// Room for a date or a time as formatDate and formatTime write them.
+inline constexpr size_t kStampTextSize = 20;
+
+// A date in the country's order and separator ("31.12.99"), a time with the
+// country's separator ("23:59:58"); each returns text.
+PCHAR formatDate(const AppData *app, FDATE date, CHAR (&text)[kStampTextSize]);
+PCHAR formatTime(const AppData *app, FTIME time, CHAR (&text)[kStampTextSize]);
+
 // The Save command and dialog 200's Save: the shown file (or, with several
 // selected, the multiple-file save). TRUE when everything chosen was
 // written; what was not stays edited and has been reported.

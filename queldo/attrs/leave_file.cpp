@@ -1,5 +1,6 @@
 #include "attrs/leave_file.h"
 
+#include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
 #include "res/resource_ids.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
     for (USHORT id : {ID_KEYPHRASES, ID_COMMENT})
-        if (LONGFROMMR(WinSendDlgItemMsg(hwndMain, id, MLM_QUERYCHANGED, 0, 0))) return TRUE;
+        if (isMleChanged(hwndMain, id)) return TRUE;
     return app->subjectChanges > 0 || isFileEdited(hwndMain, app);
 }
 

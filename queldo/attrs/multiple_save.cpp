@@ -80,16 +80,11 @@ constexpr USHORT kHpfsOnly[] = {ID_MULTI_CREATION_GROUP, ID_MULTI_CREATION_TIME,
                                 ID_MULTI_ACCESS_GROUP,   ID_MULTI_ACCESS_TIME,   ID_MULTI_ACCESS_DATE};
 
 void labelPair(HWND hwndDlg, const AppData *app, const StampPair &pair) {
-    const FILESTATUS3 &edit = app->editStatus;
-    const DateParts parts = datePartsInOrder(edit.*pair.date, app->dateFormat);
-    const FTIME time = edit.*pair.time;
-    CHAR text[40];
-    std::snprintf(text, sizeof text, "date: %02u%c%02u%c%02u", parts.first, app->dateSep, parts.second, app->dateSep,
-                  parts.third);
-    WinSetDlgItemText(hwndDlg, pair.dateBox, text);
-    std::snprintf(text, sizeof text, "time: %02u%c%02u%c%02u", static_cast<unsigned>(time.hours), app->timeSep,
-                  static_cast<unsigned>(time.minutes), app->timeSep, static_cast<unsigned>(time.twosecs * 2));
-    WinSetDlgItemText(hwndDlg, pair.timeBox, text);
+    CHAR text[kStampTextSize];
+    const std::string date = std::string("date: ") + formatDate(app, app->editStatus.*pair.date, text);
+    WinSetDlgItemText(hwndDlg, pair.dateBox, date.c_str());
+    const std::string time = std::string("time: ") + formatTime(app, app->editStatus.*pair.time, text);
+    WinSetDlgItemText(hwndDlg, pair.timeBox, time.c_str());
 }
 
 void initDialog(HWND hwndDlg, AppData *app) {
