@@ -16,11 +16,9 @@
 #include "os2test.h"
 #include "program_bench.h"
 #include "res/resource_ids.h"
-#include "shell/queldo_main.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 30000;
 
@@ -35,7 +33,7 @@ SHORT itemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCO
 // on it; the next idle time ends the entering.
 struct FolderEntry {
     enum class Step { WaitForWindow, Press, Entering, Finished } step = Step::WaitForWindow;
-    Clock::time_point pressed, done;
+    BenchClock::time_point pressed, done;
     SHORT files = 0;
 
     static BOOL idle(void *self) {
@@ -48,12 +46,12 @@ struct FolderEntry {
             return TRUE;
         case Step::Press:
             entry->step = Step::Entering;
-            entry->pressed = Clock::now();
+            entry->pressed = BenchClock::now();
             PmtKey(VK_NEWLINE, TRUE);
             PmtKey(VK_NEWLINE, FALSE);
             return TRUE;
         case Step::Entering:
-            entry->done = Clock::now();
+            entry->done = BenchClock::now();
             entry->step = Step::Finished;
             entry->files = itemCount(WinWindowFromID(main, ID_FILE_LIST));
             WinPostMsg(main, WM_CLOSE, 0, 0);
@@ -87,15 +85,10 @@ double peakMegabytes() {
 
 void QueldoEntersFolderOf30000Files(benchmark::State &state) {
     bigFolder();
-    Clock::duration bare{}, program{};
+    BenchClock::duration bare{}, program{};
     for (auto _ : state) {
-        std::string option = std::string("-p") + kBenchProfile;
-        char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>("D:\\")};
         FolderEntry entry;
-        PmtStartHeadless(1024, 768);
-        PmtSetIdleHook(&FolderEntry::idle, &entry);
-        queldoMain(3, argv);
-        PmtSetIdleHook(nullptr, nullptr);
+        runBenchProgram("D:\\", &FolderEntry::idle, &entry);
         if (entry.files != kFiles + 1) {
             state.SkipWithError("the file list does not hold the folder's files and \".\"");
             break;
@@ -103,14 +96,11 @@ void QueldoEntersFolderOf30000Files(benchmark::State &state) {
         program += entry.done - entry.pressed;
         state.SetIterationTime(std::chrono::duration<double>(entry.done - entry.pressed).count());
 
-        const Clock::time_point begin = Clock::now();
+        const BenchClock::time_point begin = BenchClock::now();
         benchmark::DoNotOptimize(listFolderBare(bigFolder()));
-        bare += Clock::now() - begin;
+        bare += BenchClock::now() - begin;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / iterations;
-    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / iterations;
-    state.counters["ratio"] = static_cast<double>(program.count()) / static_cast<double>(bare.count());
+    reportBesideBare(state, program, bare);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(QueldoEntersFolderOf30000Files)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,6 +2,9 @@
 // in a temporary folder, and the program's windows found on the desktop.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 
 #include "os2.h"
 #include "os2test.h"
+#include "shell/queldo_main.h"
 
 inline constexpr char kBenchProfile[] = "D:\\my.ini";
 
@@ -55,4 +59,26 @@ inline HWND benchWindow(USHORT id) {
     }
     WinEndEnumWindows(walk);
     return found;
+}
+
+using BenchClock = std::chrono::steady_clock;
+
+// One whole run of the program, started in `start` with the profile above,
+// while `idle` plays the user.
+inline void runBenchProgram(const char *start, BOOL (*idle)(void *user), void *user) {
+    std::string option = std::string("-p") + kBenchProfile;
+    char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>(start)};
+    PmtStartHeadless(1024, 768);
+    PmtSetIdleHook(idle, user);
+    queldoMain(3, argv);
+    PmtSetIdleHook(nullptr, nullptr);
+}
+
+// The counters of the program's times beside the bare loop's: both per
+// iteration and their ratio (program over bare).
+inline void reportBesideBare(benchmark::State &state, BenchClock::duration program, BenchClock::duration bare) {
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / iterations;
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / iterations;
+    state.counters["ratio"] = static_cast<double>(program.count()) / static_cast<double>(bare.count());
 }

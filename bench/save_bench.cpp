@@ -16,11 +16,9 @@
 #include "os2test.h"
 #include "program_bench.h"
 #include "res/resource_ids.h"
-#include "shell/queldo_main.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 10000;
 constexpr char kComment[] = "saved by the benchmark";
@@ -45,7 +43,7 @@ void saveBare(const std::string &folder) {
 // presses OK; the next idle time after the walk ends the save.
 struct SaveAll {
     enum class Step { WaitForWindow, Save, Choose, Saving, Finished } step = Step::WaitForWindow;
-    Clock::time_point pressed, done;
+    BenchClock::time_point pressed, done;
 
     static BOOL idle(void *self) {
         auto *user = static_cast<SaveAll *>(self);
@@ -68,13 +66,13 @@ struct SaveAll {
             WinCheckButton(dialog, ID_MULTI_ARCHIVED, TRUE);
             WinCheckButton(dialog, ID_MULTI_COMMENTS, TRUE);
             user->step = Step::Saving;
-            user->pressed = Clock::now();
+            user->pressed = BenchClock::now();
             WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(ID_MULTI_OK), 0);
             return TRUE;
         }
         case Step::Saving:
             if (benchWindow(DLG_MULTIPLE_SAVE)) return TRUE;
-            user->done = Clock::now();
+            user->done = BenchClock::now();
             user->step = Step::Finished;
             WinPostMsg(main, WM_CLOSE, 0, 0);
             return TRUE;
@@ -92,15 +90,10 @@ struct SaveAll {
 
 void QueldoSaves10000Files(benchmark::State &state) {
     manyFolder();
-    Clock::duration bare{}, program{};
+    BenchClock::duration bare{}, program{};
     for (auto _ : state) {
-        std::string option = std::string("-p") + kBenchProfile;
-        char *argv[] = {const_cast<char *>("queldo"), option.data(), const_cast<char *>("D:\\many")};
         SaveAll user;
-        PmtStartHeadless(1024, 768);
-        PmtSetIdleHook(&SaveAll::idle, &user);
-        queldoMain(3, argv);
-        PmtSetIdleHook(nullptr, nullptr);
+        runBenchProgram("D:\\many", &SaveAll::idle, &user);
         if (user.step != SaveAll::Step::Finished) {
             state.SkipWithError("the save did not run to its end");
             break;
@@ -108,14 +101,11 @@ void QueldoSaves10000Files(benchmark::State &state) {
         program += user.done - user.pressed;
         state.SetIterationTime(std::chrono::duration<double>(user.done - user.pressed).count());
 
-        const Clock::time_point begin = Clock::now();
+        const BenchClock::time_point begin = BenchClock::now();
         saveBare(manyFolder());
-        bare += Clock::now() - begin;
+        bare += BenchClock::now() - begin;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = std::chrono::duration<double, std::milli>(program).count() / iterations;
-    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / iterations;
-    state.counters["ratio"] = static_cast<double>(program.count()) / static_cast<double>(bare.count());
+    reportBesideBare(state, program, bare);
 }
 BENCHMARK(QueldoSaves10000Files)->UseManualTime()->Unit(benchmark::kMillisecond);
 
