@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr int kFiles = 30000;
 
 const std::string &bigFolder() { return benchFolder("big", kFiles); }

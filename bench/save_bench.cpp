@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr int kFiles = 10000;
 constexpr char kComment[] = "saved by the benchmark";
 
