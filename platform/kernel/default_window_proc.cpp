@@ -61,6 +61,12 @@ extern "C" MRESULT APIENTRY WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, M
             // its controls' navigation keys.
             if (w->owner && findWindow(w->owner)) return WinSendMsg(w->owner, WM_CHAR, mp1, mp2);
             return MRFROMLONG(FALSE);
+        case WM_CONTEXTMENU:
+            // A control leaves the menu to its owner, the dialog that knows
+            // it; a top-level window's owner (a dialog's main window) does not
+            // answer for it.
+            if (w->parent != HWND_DESKTOP && w->owner && findWindow(w->owner)) return WinSendMsg(w->owner, msg, mp1, mp2);
+            return MRFROMLONG(FALSE);
         case WM_HITTEST:
             return MRFROMLONG(static_cast<ULONG>((w->style & WS_DISABLED) ? HT_ERROR : HT_NORMAL));
         case WM_MOUSEMOVE:

@@ -10,6 +10,7 @@
 #include "mainwin/layout.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
+#include "shell/messages.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ void editField(HWND hwndMain, AppData *app, USHORT command) {
             WinSetWindowText(field, app->subjectBefore);
         return;
     }
-}
-
-void showReportPlaceholder(HWND hwndMain, PCSZ text) {
-    WinMessageBox(HWND_DESKTOP, hwndMain, text, nullptr, 0, MB_OK | MB_INFORMATION | MB_MOVEABLE);
 }
 
 // Undo, Cut, Copy, Clear and Paste of menu 200 as they apply to the field,
@@ -113,13 +110,13 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
         editField(hwndMain, app, id);
         break;
     case ID_REPORT_SELECTED:
-        showReportPlaceholder(hwndMain, "Menu-Report: Selected files detected");
+        showError(hwndMain, "Menu-Report: Selected files detected");
         break;
     case ID_REPORT_ALL:
-        showReportPlaceholder(hwndMain, "Menu-Report: All files detected");
+        showError(hwndMain, "Menu-Report: All files detected");
         break;
     case ID_REPORT_TREE:
-        showReportPlaceholder(hwndMain, "Menu-Report: Full tree detected");
+        showError(hwndMain, "Menu-Report: Full tree detected");
         break;
     case CMD_EXIT:
         return closeMainWindow(hwndMain, app, FALSE);

@@ -88,8 +88,24 @@ inline void discardEdits() {
     if (HWND question = topLevelWindow(DLG_SAVE_QUESTION)) click(centreOf(WinWindowFromID(question, ID_DISCARD)));
 }
 
+// The system icon a message box shows ("#13" for the error icon), or "".
+inline std::string messageBoxIcon(HWND box) {
+    std::string icon;
+    HENUM walk = WinBeginEnumWindows(box);
+    while (HWND child = WinGetNextWindow(walk)) {
+        if ((WinQueryWindowULong(child, QWL_STYLE) & 0x7F) != SS_SYSICON) continue;
+        char text[16] = "";
+        WinQueryWindowText(child, sizeof text, text);
+        icon = text;
+    }
+    WinEndEnumWindows(walk);
+    return icon;
+}
+
+inline const std::string kErrorIcon = "#" + std::to_string(SPTR_ICONERROR);
+
 // The user: each time the program waits for input it answers a message box
-// (with OK, else Cancel, keeping its text) or takes the next step; with nothing left to
+// (with OK, else Cancel, keeping its text and icon) or takes the next step; with nothing left to
 // do it lets the desktop go on, which ends the session when no timer runs.
 class User {
 public:
@@ -97,16 +113,18 @@ public:
     explicit User(std::vector<Step> steps) : steps_(std::move(steps)) { PmtSetIdleHook(&User::idle, this); }
     ~User() { PmtSetIdleHook(nullptr, nullptr); }
     const std::vector<std::string> &messages() const { return messages_; }
+    const std::vector<std::string> &icons() const { return icons_; }
     // The program still waited for input after the last step.
     bool outlivedTheSteps() const { return outlived_; }
 
 private:
     static BOOL idle(void *self) {
         auto *user = static_cast<User *>(self);
-        if (PmtFindMessageBox()) {
+        if (HWND box = PmtFindMessageBox()) {
             char text[512];
             PmtQueryMessageBoxText(text, sizeof text);
             user->messages_.push_back(text);
+            user->icons_.push_back(messageBoxIcon(box));
             if (!PmtPressMessageBoxButton(MBID_OK)) PmtPressMessageBoxButton(MBID_CANCEL);
             return TRUE;
         }
@@ -121,6 +139,7 @@ private:
     size_t next_ = 0;
     bool outlived_ = false;
     std::vector<std::string> messages_;
+    std::vector<std::string> icons_;
 };
 
 class ProgramRun : public Drives {

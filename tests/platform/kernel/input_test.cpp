@@ -87,6 +87,27 @@ TEST_F(Input, Button2ClickAndShiftF10BringAContextMenu) {
     EXPECT_EQ(menus[1].mp2, MAKEULONG(0, FALSE));
 }
 
+// A control that does not handle the request leaves it to its owner, as a
+// dialog's controls leave it to the dialog; a window without one keeps it,
+// and so does a top-level window owned by another.
+TEST_F(Input, AContextMenuNobodyHandlesGoesToTheOwner) {
+    HWND dialog = make(HWND_DESKTOP, 0, 0, 200, 200);
+    HWND control = make(dialog, 10, 10, 50, 50, WS_VISIBLE, dialog);
+    HWND alone = make(dialog, 100, 100, 50, 50);
+    HWND owned = make(HWND_DESKTOP, 300, 0, 50, 50, WS_VISIBLE, dialog);
+    for (POINTL at : {POINTL{20, 20}, POINTL{120, 120}, POINTL{310, 10}}) {
+        PmtPointerMove(at.x, at.y);
+        PmtPointerButton(2, TRUE);
+        PmtPointerButton(2, FALSE);
+    }
+    PmtRunUntilIdle();
+    std::vector<Message> expected = {{control, WM_CONTEXTMENU, MAKEULONG(10, 10), MAKEULONG(0, TRUE)},
+                                     {dialog, WM_CONTEXTMENU, MAKEULONG(10, 10), MAKEULONG(0, TRUE)},
+                                     {alone, WM_CONTEXTMENU, MAKEULONG(20, 20), MAKEULONG(0, TRUE)},
+                                     {owned, WM_CONTEXTMENU, MAKEULONG(10, 10), MAKEULONG(0, TRUE)}};
+    EXPECT_EQ(filtered({WM_CONTEXTMENU}), expected);
+}
+
 TEST_F(Input, TransparentWindowHandsThePointToTheWindowUnderneath) {
     ASSERT_TRUE(WinRegisterClass(hab, "Transparent", transparentProc, CS_HITTEST, 0));
     HWND parent = make(HWND_DESKTOP, 0, 0, 200, 200);

@@ -18,7 +18,27 @@ HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
 
 HWND control(USHORT id) { return WinWindowFromID(mainWindow(), id); }
 
-POINTL placeOf(USHORT id) { return id == kBackground ? freePlaceIn(mainWindow()) : centreOf(control(id)); }
+// A point of the group box that none of the controls it encloses covers.
+POINTL freePlaceOfGroup(USHORT id) {
+    SWP group;
+    WinQueryWindowPos(control(id), &group);
+    for (LONG y = group.y + group.cy - 3; y > group.y; y -= 2)
+        for (LONG x = group.x + 3; x < group.x + group.cx - 3; x += 2) {
+            POINTL at{x, y};
+            HWND under = WinWindowFromPoint(mainWindow(), &at, FALSE);
+            if (under != control(id) && under != mainWindow()) continue;
+            WinMapWindowPoints(mainWindow(), HWND_DESKTOP, &at, 1);
+            return at;
+        }
+    ADD_FAILURE() << "no free place in the group box";
+    return {};
+}
+
+POINTL placeOf(USHORT id) {
+    if (id == kBackground) return freePlaceIn(mainWindow());
+    if (id == ID_ATTRIBUTE_GROUP) return freePlaceOfGroup(id);
+    return centreOf(control(id));
+}
 
 void rightClick(POINTL at) {
     PmtPointerMove(at.x, at.y);
@@ -91,20 +111,30 @@ protected:
         User user(steps);
         EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
         messages = user.messages();
+        icons = user.icons();
     }
     std::vector<std::string> messages;
+    std::vector<std::string> icons;
 };
 
 struct ContextCase {
     USHORT place;
     USHORT menu;
     bool importEnabled;
+    SHORT source;  // the control the menu is for
 };
 
+// Controls that report the request themselves name it; the others leave it
+// to the dialog.
 const ContextCase kContextCases[] = {
-    {ID_SUBJECT, MENU_TEXT_FIELDS, true},  {ID_KEYPHRASES, MENU_TEXT_FIELDS, false},
-    {ID_COMMENT, MENU_TEXT_FIELDS, true},  {ID_COMMENT_LABEL, MENU_WINDOW, false},
-    {kBackground, MENU_WINDOW, false},
+    {ID_SUBJECT, MENU_TEXT_FIELDS, true, ID_SUBJECT},
+    {ID_KEYPHRASES, MENU_TEXT_FIELDS, false, ID_KEYPHRASES},
+    {ID_COMMENT, MENU_TEXT_FIELDS, true, ID_COMMENT},
+    {ID_COMMENT_LABEL, MENU_WINDOW, false, ID_COMMENT_LABEL},
+    {kBackground, MENU_WINDOW, false, DLG_MAIN},
+    {ID_STATUS_BAR, MENU_WINDOW, false, DLG_MAIN},
+    {ID_ATTRIBUTE_GROUP, MENU_WINDOW, false, DLG_MAIN},
+    {ID_ARCHIVED, MENU_WINDOW, false, DLG_MAIN},
 };
 
 TEST_F(Commands, ARightClickOpensTheMenuOfThatPlaceWithTheEditItemsThatApply) {
@@ -126,7 +156,7 @@ TEST_F(Commands, ARightClickOpensTheMenuOfThatPlaceWithTheEditItemsThatApply) {
                      press(VK_ESC);
                  }});
         EXPECT_EQ(menuId, c.menu);
-        EXPECT_EQ(sourceId, c.place == kBackground ? DLG_MAIN : c.place);
+        EXPECT_EQ(sourceId, c.source);
         EXPECT_TRUE(messages.empty());
     }
 }
@@ -225,6 +255,7 @@ TEST_F(Commands, EachReportItemShowsItsMessageOnly) {
     EXPECT_EQ(messages, (std::vector<std::string>{"Menu-Report: Selected files detected",
                                                   "Menu-Report: All files detected",
                                                   "Menu-Report: Full tree detected"}));
+    EXPECT_EQ(icons, std::vector<std::string>(3, kErrorIcon));
 }
 
 TEST_F(Commands, ReportFindHelpAndTheLogWindowDoNothing) {
