@@ -200,7 +200,7 @@ void storeMaskList(HWND hwndDlg, MaskSettings *masks) {
     for (SHORT index = 0; index < count; ++index) total += itemLength(combo, index) + 1;
     PCHAR list = static_cast<PCHAR>(queldoAlloc(total));
     if (!list) {
-        showError(HWND_DESKTOP,
+        showError(hwndDlg,
                   "Allocation for mask selection data failed! The mask selection list has not been updated.");
         return;
     }

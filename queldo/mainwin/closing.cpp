@@ -20,8 +20,6 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
     if (settings.general.ctlPos) {
         settings.general.cxDrives = settings.general.ctlPos[DriveList].cx;
         settings.general.cxFolders = settings.general.ctlPos[FolderList].cx;
-        queldoFree(settings.general.ctlPos);
-        settings.general.ctlPos = nullptr;
     }
     // The programs the run started end first, so that nothing writes to
     // the temporary folder while it goes; their end notices come too late
@@ -30,8 +28,16 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
         if (happ) WinTerminateApp(happ);
     removeTempFolder(app->tempPath, &settings);
     saveSettings(hwndMain, app->profilePath, &settings);
-    queldoFree(app->selArray);
-    app->selArray = nullptr;
     WinPostMsg(hwndMain, WM_QUIT, 0, 0);
     return 0;
+}
+
+// The window's blocks go with the window: until it is destroyed, a message
+// box of the close handling or a late message may still reach the layout
+// and the lists.
+void freeWindowBlocks(AppData *app) {
+    queldoFree(app->settings.general.ctlPos);
+    app->settings.general.ctlPos = nullptr;
+    queldoFree(app->selArray);
+    app->selArray = nullptr;
 }

@@ -169,6 +169,9 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return takeOverSettings(hwnd, app);
     case WM_CLOSE:
         return closeMainWindow(hwnd, app, LONGFROMMP(mp1) == 1);
+    case WM_DESTROY:
+        freeWindowBlocks(app);
+        return WinDefDlgProc(hwnd, msg, mp1, mp2);
     case WM_DRAWITEM:
         return drawFolderItem(hwnd, app, static_cast<POWNERITEM>(PVOIDFROMMP(mp2)));
     case WM_CONTROL:

@@ -271,7 +271,7 @@ void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings) {
     if (!hini || !PrfCloseProfile(hini)) {
         char text[kTextSize + 64];
         std::snprintf(text, sizeof text, "Unable to save the settings to %s!", profilePath);
-        showError(HWND_DESKTOP, text);
+        showError(hwndMain, text);
     }
     freeSettings(settings);
 }

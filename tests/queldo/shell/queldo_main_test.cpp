@@ -123,6 +123,53 @@ TEST_F(QueldoMain, AnUnwritableProfileIsReported) {
     EXPECT_FALSE(tempFolderLeft());
 }
 
+// While the exit's message shows, the main window is disabled under it, and
+// what still reaches the window (pointer moves, a maximize and restore from
+// the window list) finds its layout intact.
+TEST_F(QueldoMain, TheWindowOutlivesTheExitsMessageWhole) {
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    struct Script {
+        std::function<void()> removeProfileFolder;
+        int step = 0;
+        bool enabledUnderTheBox = true;
+        std::string message;
+    } script{[this] { writeFile("cfg"); }};
+    PmtSetIdleHook(
+        [](void *self) -> BOOL {
+            auto *s = static_cast<Script *>(self);
+            HWND main = topLevelWindow(DLG_MAIN);
+            if (HWND box = PmtFindMessageBox()) {
+                char text[256];
+                PmtQueryMessageBoxText(text, sizeof text);
+                s->message = text;
+                s->enabledUnderTheBox = WinIsWindowEnabled(main);
+                for (LONG x = 0; x < 640; x += 20) PmtPointerMove(x, 240);
+                WinSetWindowPos(main, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+                WinSetWindowPos(main, 0, 0, 0, 0, 0, SWP_RESTORE);
+                PmtRunUntilIdle();
+                PmtPressMessageBoxButton(MBID_OK);
+                (void)box;
+                return TRUE;
+            }
+            switch (s->step++) {
+            case 0:
+                s->removeProfileFolder();
+                return TRUE;
+            case 1:
+                press(VK_F4, true);
+                return TRUE;
+            default:
+                return FALSE;
+            }
+        },
+        &script);
+    EXPECT_EQ(run({"-pD:\\cfg\\my.ini"}), 0);
+    PmtSetIdleHook(nullptr, nullptr);
+    EXPECT_EQ(script.message, "Unable to save the settings to D:\\cfg\\my.ini!");
+    EXPECT_FALSE(script.enabledUnderTheBox);
+    EXPECT_FALSE(tempFolderLeft());
+}
+
 TEST_F(QueldoMain, EachFailedWindowAllocationIsReportedAndTheRunStillSaves) {
     const char *messages[] = {"Allocation for array of selected files failed!",
                               "Allocation for control position structures failed!"};
