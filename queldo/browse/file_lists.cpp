@@ -80,6 +80,15 @@ bool entryChosen(const AppData *app, PCSZ entry) {
     return hasWildcards(chosen) ? matchMask(chosen, entry) != 0 : std::strcmp(chosen, entry) == 0;
 }
 
+// A chosen name that no entry has in its exact case (typed on the command
+// line, dropped) chooses the entry that has it in another case.
+void chooseNameInAnyCase(HWND hwndMain, HWND files, AppData *app) {
+    PCSZ chosen = app->curPath.name;
+    if (chosen[0] == '\\' || hasWildcards(chosen) || selectedAfter(files, LIT_FIRST) != LIT_NONE) return;
+    const SHORT index = findListItem(hwndMain, chosen, ID_FILE_LIST);
+    if (index >= 0) selectListItem(app, files, index, TRUE);
+}
+
 // The root and the path's folders, each an item; the current one selected.
 void listPathFolders(HWND folders, AppData *app) {
     PCSZ dir = app->curPath.dir;
@@ -210,6 +219,7 @@ void fillLists(HWND hwndMain, AppData *app) {
     app->listUpdating = FALSE;
     listPathFolders(folders, app);
     if (!listFolderEntries(folders, files, app)) WinSetDlgItemText(hwndMain, ID_STATUS_BAR, kListsFull);
+    chooseNameInAnyCase(hwndMain, files, app);
     // A mask that matches nothing shows the folder itself.
     if (hasWildcards(app->curPath.name) && selectedAfter(files, LIT_FIRST) == LIT_NONE && sortedStart(files) == 1)
         selectListItem(app, files, 0, TRUE);

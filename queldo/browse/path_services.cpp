@@ -1,5 +1,6 @@
 #include "browse/path_services.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -52,18 +53,29 @@ int isHpfsDrive(CHAR letter) {
     return std::strcmp(driver, "HPFS") == 0 ? 1 : 0;
 }
 
-void queryCurrentFolder(PCHAR dir, PCHAR name) {
+BOOL queryCurrentFolder(PCHAR dir, PCHAR name) {
     ULONG drive = 0, map = 0;
     DosQueryCurrentDisk(&drive, &map);
-    BYTE folder[253] = {};
+    BYTE folder[kTextSize - 3] = {};  // the path without "X:\"
     ULONG cb = sizeof folder;
-    if (DosQueryCurrentDir(0, folder, &cb) != NO_ERROR) folder[0] = '\0';
+    const BOOL whole = DosQueryCurrentDir(0, folder, &cb) == NO_ERROR;
+    if (!whole) folder[0] = '\0';
     std::snprintf(dir, kTextSize, "%c:\\%s", static_cast<char>('A' + drive - 1), reinterpret_cast<char *>(folder));
     if (name) std::strcpy(name, "\\");
+    return whole;
+}
+
+BOOL isFullPathOnMappedDrive(PCSZ path) {
+    const auto letter = static_cast<unsigned char>(path[0]);
+    if (!std::isalpha(letter) || path[1] != ':' || path[2] != '\\' || std::strlen(path) >= kTextSize) return FALSE;
+    ULONG drive = 0, map = 0;
+    DosQueryCurrentDisk(&drive, &map);
+    return (map & (1UL << (driveNumber(static_cast<CHAR>(letter)) - 1))) != 0;
 }
 
 int enterPath(CurPath *curPath) {
     char *dir = curPath->dir;
+    if (!std::isalpha(static_cast<unsigned char>(dir[0])) || dir[1] != ':') return 1;
     curPath->status.attrFile = FILE_DIRECTORY;
     if (dir[2] != '\\') {
         size_t length = std::strlen(dir);

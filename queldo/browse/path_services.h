@@ -17,8 +17,13 @@ int checkDrive(HWND owner, CHAR letter, BOOL *isHPFS);
 int isHpfsDrive(CHAR letter);
 
 // dir := the current drive and folder as a full path (kTextSize bytes);
-// name, when given, := "\".
-void queryCurrentFolder(PCHAR dir, PCHAR name);
+// name, when given, := "\". FALSE, with dir the drive's root, when the
+// current folder is too deep for a path of kTextSize bytes.
+BOOL queryCurrentFolder(PCHAR dir, PCHAR name);
+
+// Whether path is a full path ("X:\..." with a backslash after the colon)
+// on a drive that is mapped.
+BOOL isFullPathOnMappedDrive(PCSZ path);
 
 // Splits curPath->dir (a full path on the current drive) into the folder,
 // kept in dir, and the entry, put in name ("\" for a folder), and makes the

@@ -37,13 +37,10 @@ bool isNavigationKeyRelease(MPARAM mp1, MPARAM mp2) {
     return vk == VK_UP || vk == VK_DOWN || vk == VK_PAGEUP || vk == VK_PAGEDOWN;
 }
 
-// Context-menu requests of the static, MLE and entry-field controls: the
-// main window opens the menu of the control; the request is not left to the
-// dialog as well, which would open its own.
+// Context-menu requests of the static, MLE and entry-field controls.
 MRESULT reportContextMenu(PFNWP passOn, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg != WM_CONTEXTMENU) return passOn(hwnd, msg, mp1, mp2);
-    reportWithId(hwnd, WMU_CONTEXTMENU);
-    return MRFROMLONG(TRUE);
+    if (msg == WM_CONTEXTMENU) reportWithId(hwnd, WMU_CONTEXTMENU);
+    return passOn(hwnd, msg, mp1, mp2);
 }
 
 // The two lists' reports: context menus, and click releases and navigation

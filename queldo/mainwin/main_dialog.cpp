@@ -58,17 +58,24 @@ void loadMenus(AppData *app) {
     updateImportItems(app, &settings);
 }
 
+// The current folder, or its drive's root when its path is too deep to
+// hold: the folder shown is always the process's current one.
+void startInCurrentFolder(CurPath &cur) {
+    if (!queryCurrentFolder(cur.dir, cur.name)) DosSetCurrentDir(cur.dir);
+}
+
 // The start folder when the command line named none: the last path when
-// it is kept and its drive is ready, else the current folder.
+// it is kept, is a full path on a mapped drive and its drive is ready,
+// else the current folder.
 void chooseStartFolder(AppData *app) {
     CurPath &cur = app->curPath;
     const char *lastPath = app->settings.general.lastPath;
-    if (lastPath[0] && checkDrive(HWND_DESKTOP, lastPath[0], &app->isHPFS) == 0) {
+    if (isFullPathOnMappedDrive(lastPath) && checkDrive(HWND_DESKTOP, lastPath[0], &app->isHPFS) == 0) {
         std::strcpy(cur.dir, lastPath);
-        if (enterPath(&cur) != 0) queryCurrentFolder(cur.dir, cur.name);
+        if (enterPath(&cur) != 0) startInCurrentFolder(cur);
         return;
     }
-    queryCurrentFolder(cur.dir, cur.name);
+    startInCurrentFolder(cur);
 }
 
 void showDateFields(HWND hwnd, BOOL hpfs) {
@@ -116,6 +123,15 @@ void initMainWindow(HWND hwnd, AppData *app) {
     DosQuerySysInfo(QSV_VERSION_MINOR, QSV_VERSION_MINOR, &settings.osMinorVersion, sizeof settings.osMinorVersion);
 }
 
+// A request the dialog gets from a control that left it unhandled. The
+// reporting controls have posted their own report before passing the
+// request on: that report opens the menu for them.
+MRESULT dialogContextMenu(HWND hwnd, AppData *app) {
+    QMSG pending;
+    if (WinPeekMsg(WinQueryAnchorBlock(hwnd), &pending, hwnd, WMU_CONTEXTMENU, WMU_CONTEXTMENU, PM_NOREMOVE)) return 0;
+    return showContextMenu(hwnd, app, kDialogItself);
+}
+
 // In single-click mode a click or a cursor move in a list acts as Enter.
 MRESULT listClicked(HWND hwnd, AppData *app, MPARAM mp1, MPARAM mp2) {
     if (app->settings.selection.openNotify == kSingleClickOpens)
@@ -152,7 +168,7 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
         return runCommand(hwnd, app, SHORT1FROMMP(mp1));
     case WM_CONTEXTMENU:
-        return showContextMenu(hwnd, app, kDialogItself);
+        return dialogContextMenu(hwnd, app);
     case WMU_CONTEXTMENU:
         return showContextMenu(hwnd, app, SHORT1FROMMP(mp1));
     case WMU_BUBBLEHELP:

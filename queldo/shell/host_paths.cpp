@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dos/drive_paths.h"
@@ -49,4 +50,11 @@ BOOL queryHostTempFolder(PCHAR path) {
     const char *tmpdir = std::getenv("TMPDIR");
     std::filesystem::path folder = tmpdir && *tmpdir ? std::filesystem::path(tmpdir) : std::filesystem::temp_directory_path(ec);
     return !ec && putDrivePath(folder.string(), path);
+}
+
+BOOL queryDrivePath(PCSZ hostPath, PCHAR path) { return putDrivePath(hostPath, path); }
+
+BOOL makeFolderPrivate(PCSZ folder) {
+    std::string host = os2::dos::hostPathFor(folder);
+    return !host.empty() && chmod(host.c_str(), S_IRWXU) == 0;
 }

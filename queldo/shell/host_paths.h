@@ -19,3 +19,11 @@ BOOL queryUserProfilePath(PCHAR path);
 
 // $TMPDIR, else the system's temporary folder, as a drive path.
 BOOL queryHostTempFolder(PCHAR path);
+
+// A host path ("/home/me/notes.txt") as the drive path of the mapped drive
+// that holds it (kTextSize bytes); FALSE when no drive does or it is too
+// long.
+BOOL queryDrivePath(PCSZ hostPath, PCHAR path);
+
+// Takes the folder's access away from everyone but its owner.
+BOOL makeFolderPrivate(PCSZ folder);

@@ -57,6 +57,7 @@ int runProgram(HAB hab, AppData *app, int argc, char *argv[]) {
 }  // namespace
 
 int queldoMain(int argc, char *argv[]) {
+    if (printUsageIfAsked(argc, argv)) return kExitNormal;
     AppData app;
     prepareAppData(&app);
     HAB hab = WinInitialize(0);

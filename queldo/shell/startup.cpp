@@ -90,7 +90,11 @@ BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath) {
 BOOL createTempFolder(PCHAR tempPath) {
     char base[kTextSize];
     if (!environmentTempBase(base)) programTempBase(tempPath, base);
-    if (createNumberedFolder(base, tempPath)) return TRUE;
+    // The user's imports pass through it: nobody else may look.
+    if (createNumberedFolder(base, tempPath)) {
+        if (makeFolderPrivate(tempPath)) return TRUE;
+        DosDeleteDir(tempPath);
+    }
     showError(HWND_DESKTOP, "Unable to create temporary path!");
     return FALSE;
 }
@@ -120,14 +124,38 @@ void removeTempFolder(PCSZ tempPath, const Settings *settings) {
     DosDeleteDir(tempPath);
 }
 
+namespace {
+
+bool isProfileOption(PCSZ arg) { return arg[0] == '-' && (arg[1] == 'P' || arg[1] == 'p'); }
+
+// The full path a file specification names: from the root of its drive
+// ("D:x" is D:\x), relative to the current folder, or, beginning with "/",
+// a host path on a mapped drive.
+BOOL specificationPath(PCSZ arg, PCHAR fullPath) {
+    if (arg[0] == '/') return queryDrivePath(arg, fullPath);
+    if (arg[0] && arg[1] == ':') {
+        if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) return FALSE;
+        std::strcpy(fullPath, arg);
+        return TRUE;
+    }
+    return queryFullPath(arg, fullPath);
+}
+
+ULONG currentDrive() {
+    ULONG drive = 0, map = 0;
+    DosQueryCurrentDisk(&drive, &map);
+    return drive;
+}
+
+}  // namespace
+
 void readCommandLine(AppData *app, int argc, char *argv[]) {
-    CurPath *curPath = &app->curPath;
     // After the user cancelled a drive that is not ready the start folder is
     // settled; later file specifications are ignored, a profile still counts.
     bool folderSettled = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        if ((arg[0] == '-' || arg[0] == '/') && (arg[1] == 'P' || arg[1] == 'p')) {
+        if (isProfileOption(arg)) {
             char profile[kTextSize];
             if (queryFullPath(arg + 2, profile))
                 std::strcpy(app->profilePath, profile);
@@ -136,22 +164,37 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
             continue;
         }
         if (folderSettled) continue;
-        if (arg[0] && arg[1] == ':') {
-            if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) {
-                showUsage();
-                continue;
-            }
-            std::strcpy(curPath->dir, arg);
-            if (checkDrive(HWND_DESKTOP, arg[0], &app->isHPFS) != 0) {
-                queryCurrentFolder(curPath->dir, curPath->name);
-                folderSettled = true;
-                continue;
-            }
-            if (enterPath(curPath) != 0) showUsage();
+        // A specification counts once it is accepted: a rejected one leaves
+        // curPath, the current drive and its folder as they were.
+        CurPath candidate = app->curPath;
+        BOOL isHPFS = app->isHPFS;
+        const ULONG driveBefore = currentDrive();
+        if (!specificationPath(arg, candidate.dir)) {
+            showUsage();
             continue;
         }
-        if (!queryFullPath(arg, curPath->dir) || enterPath(curPath) != 0) showUsage();
+        if (candidate.dir[1] == ':' && checkDrive(HWND_DESKTOP, candidate.dir[0], &isHPFS) != 0) {
+            queryCurrentFolder(app->curPath.dir, app->curPath.name);
+            folderSettled = true;
+            continue;
+        }
+        if (enterPath(&candidate) != 0) {
+            DosSetDefaultDisk(driveBefore);
+            showUsage();
+            continue;
+        }
+        app->curPath = candidate;
+        app->isHPFS = isHPFS;
     }
+}
+
+BOOL printUsageIfAsked(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") != 0) continue;
+        std::fputs(kUsage, stdout);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL preparePaths(AppData *app, int argc, char *argv[]) {

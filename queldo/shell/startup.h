@@ -22,9 +22,14 @@ BOOL createTempFolder(PCHAR tempPath);
 void removeTempFolder(PCSZ tempPath, const Settings *settings);
 
 // Reads the arguments after the program name into profilePath and curPath;
-// a rejected file name or mask shows the usage message and is skipped; a
-// drive the user gave up on ends the file specifications, not the options.
+// a rejected file name or mask shows the usage message and changes nothing;
+// a drive the user gave up on ends the file specifications, not the
+// options. A word beginning with "/" is a host path; "-p" names the profile.
 void readCommandLine(AppData *app, int argc, char *argv[]);
+
+// With "--help" among the arguments, prints the usage on standard output
+// and answers TRUE.
+BOOL printUsageIfAsked(int argc, char *argv[]);
 
 // Program file, profile path, temporary folder and command line; FALSE when
 // the start-up cannot go on (its message has been shown).

@@ -142,11 +142,13 @@ TEST_F(Commands, ARightClickOpensTheMenuOfThatPlaceWithTheEditItemsThatApply) {
         SCOPED_TRACE(c.place);
         USHORT menuId = 0;
         SHORT sourceId = 0;
+        bool bothMenus = true;
         runWith({[] { setClipboard(nullptr); },
                  [&c] { rightClick(placeOf(c.place)); },
                  [&] {
                      HWND menu = openMenu();
                      menuId = WinQueryWindowUShort(menu, QWS_ID);
+                     bothMenus = topLevelWindow(MENU_TEXT_FIELDS) && topLevelWindow(MENU_WINDOW);
                      sourceId = appDataOf(mainWindow())->sourceId;
                      if (menu && c.menu == MENU_TEXT_FIELDS) {
                          for (USHORT item : {CMD_UNDO, CMD_CUT, CMD_COPY, CMD_CLEAR, CMD_PASTE})
@@ -157,6 +159,7 @@ TEST_F(Commands, ARightClickOpensTheMenuOfThatPlaceWithTheEditItemsThatApply) {
                  }});
         EXPECT_EQ(menuId, c.menu);
         EXPECT_EQ(sourceId, c.source);
+        EXPECT_FALSE(bothMenus);
         EXPECT_TRUE(messages.empty());
     }
 }

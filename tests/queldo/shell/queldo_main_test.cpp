@@ -2,9 +2,11 @@
 // idle hook plays the user, and each run is judged by its exit code, its
 // messages, the profile it leaves and the temporary folder it does not.
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
+#include "queldo/browse/main_lists.h"
 #include "queldo/program_run.h"
 #include "res/resource_ids.h"
 #include "mainwin/main_dialog.h"
@@ -215,34 +217,75 @@ TEST_F(QueldoMain, TheSubjectFieldTakesTheStoredLengthWithinItsLimits) {
 TEST_F(QueldoMain, TheWindowOpensInTheFolderTheCommandLineNamed) {
     std::filesystem::create_directories(host("Folder/Sub"));
     writeFile("Folder/File.txt");
+    const std::string hostFile = host("Folder/File.txt");
+    // What the window shows: the current folder, the title, the chosen file
+    // items and the last item of the folder list.
     const struct {
         std::vector<const char *> args;
-        const char *current;
+        const char *current, *title, *chosen, *folder;
         size_t usages;
     } cases[] = {
-        {{"D:\\Folder\\File.txt"}, "Folder", 0},
-        {{"D:\\Folder\\Sub"}, "Folder\\Sub", 0},
-        {{"D:\\Folder", "Missing.txt"}, "Folder", 1},  // a rejected name leaves the folder current
-        {{"E:\\x", "D:\\Folder\\Sub"}, "", 0},  // not ready, cancelled: the rest is ignored
+        {{"D:\\Folder\\File.txt"}, "Folder", "D:\\Folder\\File.txt", "File.txt", "Folder", 0},
+        {{"D:\\Folder\\Sub"}, "Folder\\Sub", "D:\\Folder\\Sub\\.", ".", "Sub", 0},
+        {{"D:\\Folder\\FILE.TXT"}, "Folder", "D:\\Folder\\File.txt", "File.txt", "Folder", 0},
+        {{hostFile.c_str()}, "Folder", "D:\\Folder\\File.txt", "File.txt", "Folder", 0},
+        // A rejected name changes nothing: the one before counts.
+        {{"D:\\Folder", "Missing.txt"}, "Folder", "D:\\Folder\\.", ".", "Folder", 1},
+        {{"D:\\Folder\\File.txt", "D:\\Folder Missing.txt"}, "Folder", "D:\\Folder\\File.txt", "File.txt", "Folder", 1},
+        // Not ready, cancelled: the rest is ignored. A root lists no ".".
+        {{"E:\\x", "D:\\Folder\\Sub"}, "", "D:\\.", "", "D:\\", 0},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.args.front());
-        writeProfile({{"gen", "nologo", "1"}});
+        SCOPED_TRACE(c.args.back());
+        writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
         ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
-        std::string current = "(not asked)";
-        User user({[&current] {
-            char folder[kTextSize];
-            ULONG cb = sizeof folder;
-            if (DosQueryCurrentDir(0, reinterpret_cast<PBYTE>(folder), &cb) == NO_ERROR) current = folder;
+        std::string current = "(not asked)", title, chosen, folder;
+        User user({[&] {
+            char text[kTextSize];
+            ULONG cb = sizeof text;
+            if (DosQueryCurrentDir(0, reinterpret_cast<PBYTE>(text), &cb) == NO_ERROR) current = text;
+            title = titleOf(mainWindow());
+            for (SHORT index : selectedOf(ID_FILE_LIST)) chosen += itemsOf(ID_FILE_LIST)[index];
+            folder = itemsOf(ID_FOLDER_LIST)[appDataOf(mainWindow())->folderDepth];
             press(VK_F4, true);
         }});
         std::vector<const char *> args{"-pD:\\my.ini"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(run(args), 0);
         EXPECT_EQ(current, c.current);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(folder, c.folder);
         EXPECT_EQ(std::count(user.messages().begin(), user.messages().end(),
                              std::string("Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n")),
                   static_cast<long>(c.usages));
+    }
+}
+
+TEST_F(QueldoMain, HelpPrintsTheUsageAndEndsAtOnce) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Lorquin V. 0.76.51\nUse:\nQUELDO [-pProfile] [filespec]\n");
+    EXPECT_FALSE(std::filesystem::exists(host("tmp/-9999999")));
+}
+
+// A stored start folder is used only when it is a full path on a mapped
+// drive; anything else starts in the current folder without a question.
+TEST_F(QueldoMain, AStoredStartFolderThatIsNoFullPathIsIgnored) {
+    std::filesystem::create_directories(host("Folder"));
+    for (const char *stored : {"D", "/home/x", "D:", "Q:\\x", "D:\\Folder"}) {
+        SCOPED_TRACE(stored);
+        writeProfile({{"gen", "nologo", "1"}, {"gen", "path", stored}});
+        ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
+        std::string title;
+        User user({[&title] {
+            title = titleOf(mainWindow());
+            press(VK_F4, true);
+        }});
+        // A rejected name on the command line first, as a stale folder.
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\Missing\\x.txt"}), 0);
+        EXPECT_EQ(title, std::strcmp(stored, "D:\\Folder") == 0 ? "D:\\Folder\\." : "D:\\.");
+        EXPECT_EQ(user.messages().size(), 1u);  // the usage only
     }
 }
 

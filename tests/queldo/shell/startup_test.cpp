@@ -1,6 +1,7 @@
 // Start-up: the profile path, the temporary folder and the command line.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "browse/path_services.h"
 #include "shell/startup.h"
@@ -60,6 +61,10 @@ TEST_F(TempFolder, BaseFromTheEnvironmentOrTheProgramsFolder) {
         c.tmp ? setenv("TMP", c.tmp, 1) : unsetenv("TMP");
         c.temp ? setenv("TEMP", c.temp, 1) : unsetenv("TEMP");
         EXPECT_EQ(create(), c.expected);
+        // Only the user may look into it, whatever the umask.
+        std::string made = host(std::string(c.expected).substr(3));
+        std::replace(made.begin(), made.end(), '\\', '/');
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
         if (std::string(c.expected) == "D:\\Prog\\-9999999") writeFile("Prog/-9999998");  // a file takes the name too
     }
 }
@@ -124,7 +129,8 @@ const std::string kLongDriveSpec = "D:\\" + kLongName;
 const CommandLineCase kCommandLines[] = {
     {{}, {}, "D:\\Prog\\queldo.ini", "", "", 0},
     {{"-pD:\\cfg\\my.ini"}, {}, "D:\\cfg\\my.ini", "", "", 0},
-    {{"/Pmy.ini"}, {}, "D:\\Folder\\my.ini", "", "", 0},
+    {{"-Pmy.ini"}, {}, "D:\\Folder\\my.ini", "", "", 0},
+    {{"/Pmy.ini"}, {}, "D:\\Prog\\queldo.ini", "", "", 1},  // a host path that names nothing
     {{"-p"}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
     {{"D:\\Folder\\File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 0},
     {{"Sub"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder\\Sub", "\\", 0},
@@ -132,6 +138,8 @@ const CommandLineCase kCommandLines[] = {
     {{"File.txt", "-pmine.ini", "Other.txt"}, {}, "D:\\Folder\\mine.ini", "D:\\Folder", "Other.txt", 0},
     {{"-x"}, {}, "D:\\Prog\\queldo.ini", nullptr, nullptr, 1},
     {{"Missing.txt", "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
+    {{"File.txt", "D:\\Folder Missing.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
+    {{"D:\\Folder\\Missing.txt"}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
     {{"1:\\x"}, {}, "D:\\Prog\\queldo.ini", nullptr, "", 1},
     // Cancelled: the start folder is the current one, later specifications
     // are ignored, a later profile still counts.
@@ -160,6 +168,28 @@ TEST_F(CommandLine, Cases) {
         }
         size_t usages = std::count(boxes.texts().begin(), boxes.texts().end(), std::string(kUsage));
         EXPECT_EQ(usages, static_cast<size_t>(c.usages));
+    }
+}
+
+// A word beginning with a slash is the host's name of a file, folder or
+// mask on one of the drives.
+TEST_F(CommandLine, HostPathsNameTheirDrivePath) {
+    const struct {
+        std::string arg;
+        const char *dir, *name;
+    } cases[] = {{root + "/Folder/File.txt", "D:\\Folder", "File.txt"},
+                 {root + "/Folder/Sub/", "D:\\Folder\\Sub", "\\"},
+                 {root + "/Folder/*.txt", "D:\\Folder", "*.txt"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arg);
+        ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
+        std::memset(&app.curPath, 0, sizeof app.curPath);
+        char *argv[] = {const_cast<char *>("queldo"), const_cast<char *>(c.arg.c_str())};
+        MessageBoxes boxes;
+        readCommandLine(&app, 2, argv);
+        EXPECT_STREQ(app.curPath.dir, c.dir);
+        EXPECT_STREQ(app.curPath.name, c.name);
+        EXPECT_TRUE(boxes.texts().empty());
     }
 }
 
