@@ -16,9 +16,7 @@ constexpr char kKeyphrasesName[] = ".KEYPHRASES";
 constexpr char kCommentsName[] = ".COMMENTS";
 
 constexpr ULONG kMaxValueLength = 65535;  // cbValue is 16 bits
-constexpr ULONG kQueryListRoom = 65535;
 constexpr ULONG kPlaceholderLength = sizeof kEaPlaceholderLine - 1;
-constexpr ULONG kSubjectRoom = 256;  // 255 characters and a NUL
 // Multi-values inside multi-values are only measured, to be skipped; this
 // bounds the recursion of a hostile value.
 constexpr int kMaxNesting = 16;
@@ -220,12 +218,35 @@ void setSubjectText(HWND hwndMain, AppData *app, PCSZ text) {
     WinSetDlgItemText(hwndMain, ID_SUBJECT, text);
 }
 
+// The subject field takes a loaded subject whole: its limit is at least the
+// subject's length, so the user can shorten it knowingly but never loses
+// it unseen. false when the subject is longer than any limit.
+bool showSubject(HWND hwndMain, AppData *app, PCSZ text, ULONG length) {
+    const bool fits = length < kSubjectRoom;
+    LONG limit = subjectLimitFor(app->settings.general.subjectLength);
+    if (static_cast<LONG>(length) > limit) limit = fits ? static_cast<LONG>(length) : LONG{kSubjectRoom - 1};
+    // A lower limit would cut the text before: it goes first.
+    if (WinQueryDlgItemTextLength(hwndMain, ID_SUBJECT) > limit) setSubjectText(hwndMain, app, "");
+    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(limit), 0);
+    setSubjectText(hwndMain, app, text);
+    return fits;
+}
+
+bool isShownFile(const AppData *app, PCSZ fileName) { return std::strcmp(app->curPath.name, fileName) == 0; }
+
 void clearFields(HWND hwndMain, AppData *app) {
     setMleText(hwndMain, ID_KEYPHRASES, "", 0);
     setMleText(hwndMain, ID_COMMENT, "", 0);
     app->keyphrasesNotPlain = app->commentsNotPlain = app->subjectNotPlain = FALSE;
-    setSubjectText(hwndMain, app, "");
+    app->keyphrasesUnreadable = app->commentsUnreadable = app->subjectUnreadable = FALSE;
+    showSubject(hwndMain, app, "", 0);
+    applyFieldsReadOnly(hwndMain, app);
 }
+
+// A value the query could not give: an error other than a file system
+// that keeps no attributes at all, where every field stays empty and
+// editable and a save says why it fails.
+bool unreadable(APIRET rc) { return rc != NO_ERROR && rc != ERROR_EAS_NOT_SUPPORTED; }
 
 struct LoadedText {
     APIRET rc;
@@ -272,12 +293,13 @@ void showReadNotice(HWND hwndMain, const AppData *app, APIRET rc) {
     showNotice(hwndMain, notice);
 }
 
-APIRET writeMultiValueEA(HWND hwndMain, ULONG id, PCSZ name, PCSZ fileName, PBYTE work, BOOL *notPlain) {
-    if (notPlain && *notPlain && !isMleChanged(hwndMain, id)) return NO_ERROR;
+APIRET writeMultiValueEA(HWND hwndMain, ULONG id, PCSZ name, PCSZ fileName, PBYTE work, const AppData *app,
+                         BOOL *notPlain) {
+    if (notPlain && *notPlain && !isMleChanged(hwndMain, id) && isShownFile(app, fileName)) return NO_ERROR;
     ULONG length = exportMleText(hwndMain, id, reinterpret_cast<PCHAR>(work + kEaTextOffset));
     if (APIRET rc = buildMultiValue(work, feaValueOffset(std::strlen(name)), &length)) return rc;
     APIRET rc = setPathEA(fileName, name, work, length);
-    if (rc == NO_ERROR && notPlain) *notPlain = FALSE;
+    if (rc == NO_ERROR && notPlain && isShownFile(app, fileName)) *notPlain = FALSE;
     return rc;
 }
 
@@ -325,14 +347,14 @@ APIRET queryPathEA(PCSZ fileName, PCSZ name, PBYTE work, PULONG valueLength) {
     putLong(geaList, nameLength + 10);
     geaList[8] = static_cast<BYTE>(nameLength);
     std::memcpy(geaList + 9, name, nameLength + 1);
-    putLong(work, kQueryListRoom);
+    putLong(work, kEaQueryListRoom);
     EAOP2 op{reinterpret_cast<PGEA2LIST>(geaList), reinterpret_cast<PFEA2LIST>(work), 0};
     if (APIRET rc = DosQueryPathInfo(fileName, FIL_QUERYEASFROMLIST, &op, sizeof op)) return rc;
     const ULONG listLength = readLong(work);
     const ULONG cbName = work[9];
     const ULONG cbValue = word(work + 10);
     const ULONG valueAt = feaValueOffset(cbName);
-    if (listLength > kQueryListRoom || valueAt + cbValue > listLength) return ERROR_EA_LIST_INCONSISTENT;
+    if (listLength > kEaQueryListRoom || valueAt + cbValue > listLength) return ERROR_EA_LIST_INCONSISTENT;
     std::memmove(work, work + valueAt, cbValue);
     *valueLength = cbValue;
     return NO_ERROR;
@@ -392,6 +414,7 @@ ULONG exportMleText(HWND hwndMain, ULONG id, PCHAR dest) {
 LONG loadFileEAs(HWND hwndMain, AppData *app) {
     auto *work = static_cast<PBYTE>(queldoAlloc(kEaLoadBufferSize));
     if (!work) {
+        clearFileStatus(hwndMain, app);
         clearFields(hwndMain, app);
         showError(hwndMain, "Allocation for EAs reading failed!");
         return -1;
@@ -410,29 +433,36 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
 
     LoadedText keyphrases = loadText(fileName, kKeyphrasesName, work, text, EAT_MVMT);
     setMleText(hwndMain, ID_KEYPHRASES, text, keyphrases.textLength);
-    app->keyphrasesNotPlain = !keyphrases.plain;
+    app->keyphrasesUnreadable = unreadable(keyphrases.rc);
+    app->keyphrasesNotPlain = !keyphrases.plain || app->keyphrasesUnreadable;
     if (keyphrases.rc) readError = keyphrases.rc;
 
     LoadedText comments = loadText(fileName, kCommentsName, work, text, EAT_MVMT);
     setMleText(hwndMain, ID_COMMENT, text, comments.textLength);
-    app->commentsNotPlain = !comments.plain;
+    app->commentsUnreadable = unreadable(comments.rc);
+    app->commentsNotPlain = !comments.plain || app->commentsUnreadable;
     if (comments.rc) readError = comments.rc;
 
     LoadedText subject = loadText(fileName, kSubjectName, work, text, EAT_ASCII);
-    setSubjectText(hwndMain, app, text);
-    // A subject beyond the field's limit, or with a NUL in it, shows cut.
+    const bool fits = showSubject(hwndMain, app, text, subject.textLength);
+    // A subject with a NUL in it shows cut: unedited, it is not written back.
     const bool shownWhole = WinQueryDlgItemTextLength(hwndMain, ID_SUBJECT) == LONG(subject.textLength);
-    app->subjectNotPlain = !subject.plain || !shownWhole;
+    app->subjectUnreadable = unreadable(subject.rc) || !fits;
+    app->subjectNotPlain = !subject.plain || !shownWhole || app->subjectUnreadable;
     if (subject.rc) readError = subject.rc;
 
     queldoFree(work);
-    showReadNotice(hwndMain, app, readError);
+    applyFieldsReadOnly(hwndMain, app);
+    if (!fits && readError == NO_ERROR)
+        showNotice(hwndMain, "The subject is too long to be edited here: it is shown cut and kept as it is.");
+    else
+        showReadNotice(hwndMain, app, readError);
     return static_cast<LONG>(comments.storedLength + subject.storedLength);
 }
 
 APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    if (app && app->subjectNotPlain && app->subjectChanges <= 0) return NO_ERROR;
+    if (app && app->subjectNotPlain && app->subjectChanges <= 0 && isShownFile(app, fileName)) return NO_ERROR;
     PBYTE value = work + feaValueOffset(sizeof kSubjectName - 1);
     const ULONG length = WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, reinterpret_cast<PSZ>(value + 4));
     if (length > 0) {
@@ -440,19 +470,19 @@ APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
         putWord(value + 2, length);
     }
     APIRET rc = setPathEA(fileName, kSubjectName, work, length > 0 ? length + 4 : 0);
-    if (rc == NO_ERROR && app) app->subjectNotPlain = FALSE;
+    if (rc == NO_ERROR && app && isShownFile(app, fileName)) app->subjectNotPlain = FALSE;
     return rc;
 }
 
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    return writeMultiValueEA(hwndMain, ID_KEYPHRASES, kKeyphrasesName, fileName, work,
+    return writeMultiValueEA(hwndMain, ID_KEYPHRASES, kKeyphrasesName, fileName, work, app,
                              app ? &app->keyphrasesNotPlain : nullptr);
 }
 
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    return writeMultiValueEA(hwndMain, ID_COMMENT, kCommentsName, fileName, work,
+    return writeMultiValueEA(hwndMain, ID_COMMENT, kCommentsName, fileName, work, app,
                              app ? &app->commentsNotPlain : nullptr);
 }
 
@@ -485,6 +515,13 @@ void trackSubjectChange(HWND hwndMain, AppData *app) {
     else
         std::strcpy(app->subjectBefore, app->subjectText);
     WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, app->subjectText);
+}
+
+void applyFieldsReadOnly(HWND hwndMain, const AppData *app) {
+    const BOOL on = app->settings.general.readOnly;
+    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETREADONLY, MPFROMSHORT(on || app->subjectUnreadable), 0);
+    WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETREADONLY, MPFROMSHORT(on || app->keyphrasesUnreadable), 0);
+    WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETREADONLY, MPFROMSHORT(on || app->commentsUnreadable), 0);
 }
 
 BOOL isMleChanged(HWND hwndMain, ULONG id) {

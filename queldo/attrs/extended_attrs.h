@@ -13,7 +13,9 @@ inline constexpr ULONG kEaWorkBufferSize = 65536;
 LONG loadFileEAs(HWND hwndMain, AppData *app);
 
 // Write one attribute of fileName from its field; an empty field deletes
-// the attribute. NO_ERROR or why it failed (eaErrorText explains it).
+// the attribute. NO_ERROR or why it failed (eaErrorText explains it). The
+// shown file's attribute is left alone while its field is unedited and
+// shows a value that is not the program's plain text.
 APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work);
@@ -27,6 +29,10 @@ BOOL isMleChanged(HWND hwndMain, ULONG id);
 
 // The EN_CHANGE handling of the subject field.
 void trackSubjectChange(HWND hwndMain, AppData *app);
+
+// The three text fields read-only in read-only mode, and each one whose
+// stored value could not be read.
+void applyFieldsReadOnly(HWND hwndMain, const AppData *app);
 
 // The building blocks of the above.
 
@@ -61,9 +67,15 @@ ULONG flattenEAValue(const BYTE *value, ULONG valueLength, PCHAR text, BOOL *pla
 // nothing built, when the value would not fit the buffer or 65535 bytes.
 APIRET buildMultiValue(PBYTE buffer, ULONG valueOffset, PULONG length);
 
-// Reads attribute name of fileName: its value is moved to the start of
-// work and its length stored in *valueLength (0 when the file has none, or
-// the query failed, whose error is returned).
+// The room of the attribute list a query asks for: one value of the
+// largest size with the longest name.
+inline constexpr ULONG kEaQueryListRoom = 4 + 4 + 1 + 1 + 2 + 256 + 65535;
+static_assert(kEaQueryListRoom <= kEaLoadBufferSize);
+
+// Reads attribute name of fileName into work (kEaQueryListRoom bytes): its
+// value is moved to the start of work and its length stored in
+// *valueLength (0 when the file has none, or the query failed, whose error
+// is returned).
 APIRET queryPathEA(PCSZ fileName, PCSZ name, PBYTE work, PULONG valueLength);
 
 // Writes attribute name of fileName from the valueLength bytes at

@@ -6,6 +6,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/multiple_save.h"
+#include "attrs/save_items.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
@@ -80,12 +81,27 @@ private:
     std::string lines_;
 };
 
-// The extended attributes first, so that a read-only attribute set in the
-// same save does not keep them from being written.
+// The status of the shown file, when edited; what it could not write is
+// added to failures. The stamps it wrote, as save items.
+ULONG writeShownStatus(HWND hwndMain, AppData *app, SaveFailures &failures) {
+    if (!isFileEdited(hwndMain, app)) return 0;
+    FILESTATUS3 status = statusToWrite(app);
+    if (APIRET rc = DosSetPathInfo(app->curPath.name, FIL_STANDARD, &status, sizeof status, 0)) {
+        failures.add(datesEdited(app) ? "the attributes and dates" : "the attributes", rc);
+        return 0;
+    }
+    return kStampItems;
+}
+
+// A read-only attribute being cleared first, then the extended attributes,
+// then the rest of the status: a read-only file refuses its extended
+// attributes, and one made read-only in the same save must get them.
 BOOL saveShownFile(HWND hwndMain, AppData *app, PBYTE work) {
     PCSZ name = app->curPath.name;
     SaveFailures failures;
-    bool statusFailed = false;
+    readAttributeBoxes(hwndMain, app);
+    const bool statusFirst = clearsReadOnly(app->curPath.status.attrFile, app->editStatus.attrFile);
+    ULONG writtenStamps = statusFirst ? writeShownStatus(hwndMain, app, failures) : 0;
     struct Field {
         USHORT id;
         PCSZ what;
@@ -106,15 +122,9 @@ BOOL saveShownFile(HWND hwndMain, AppData *app, PBYTE work) {
         else
             app->subjectChanges = 0;
     }
-    if (isFileEdited(hwndMain, app)) {
-        FILESTATUS3 status = statusToWrite(app);
-        if (APIRET rc = DosSetPathInfo(name, FIL_STANDARD, &status, sizeof status, 0)) {
-            failures.add(datesEdited(app) ? "the attributes and dates" : "the attributes", rc);
-            statusFailed = true;
-        }
-    }
+    if (!statusFirst) writtenStamps = writeShownStatus(hwndMain, app, failures);
     // The sizes and what the file now holds; unsaved differences stay edited.
-    refreshFileStatus(hwndMain, app, statusFailed);
+    refreshFileStatus(hwndMain, app, writtenStamps);
     if (failures.any()) failures.report(hwndMain, name);
     return !failures.any();
 }
@@ -159,8 +169,7 @@ void queryCountryFormats(AppData *app) {
 
 APIRET readFileStatus(HWND hwndMain, AppData *app) {
     if (APIRET rc = queryStatus(&app->curPath)) {
-        std::memset(&app->editStatus, 0, sizeof app->editStatus);
-        clearPanel(hwndMain);
+        clearFileStatus(hwndMain, app);
         return rc;
     }
     std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
@@ -172,12 +181,26 @@ APIRET readFileStatus(HWND hwndMain, AppData *app) {
     return NO_ERROR;
 }
 
-void refreshFileStatus(HWND hwndMain, AppData *app, BOOL keepDateEdits) {
+void clearFileStatus(HWND hwndMain, AppData *app) {
+    std::memset(&app->curPath.status, 0, sizeof app->curPath.status);
+    app->curPath.size = 0;
+    std::memset(&app->editStatus, 0, sizeof app->editStatus);
+    clearPanel(hwndMain);
+}
+
+void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps) {
     if (queryStatus(&app->curPath) != NO_ERROR) return;
-    if (!keepDateEdits || !datesEdited(app)) {
-        std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
-        datesEdited(app) = 0;
+    FILESTATUS3 file{};
+    std::memcpy(&file, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
+    FILESTATUS3 &edit = app->editStatus;
+    const bool edited = datesEdited(app) != 0;
+    bool stillEdited = false;
+    for (const StampPair &pair : kStampPairs) {
+        if (!edited || (writtenStamps & pair.dateItem)) edit.*pair.date = file.*pair.date;
+        if (!edited || (writtenStamps & pair.timeItem)) edit.*pair.time = file.*pair.time;
+        stillEdited = stillEdited || !sameStamp(edit.*pair.date, edit.*pair.time, file.*pair.date, file.*pair.time);
     }
+    datesEdited(app) = stillEdited ? 1 : 0;
     showFileInfo(hwndMain, app);
 }
 

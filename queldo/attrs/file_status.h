@@ -15,10 +15,15 @@ void queryCountryFormats(AppData *app);
 // query's error, in which case the panel and boxes are cleared.
 APIRET readFileStatus(HWND hwndMain, AppData *app);
 
+// A file that could not be read: no status, nothing edited, the panel and
+// the boxes empty, so that nothing of the file before is left to save.
+void clearFileStatus(HWND hwndMain, AppData *app);
+
 // After a save: curPath.status read again and the panel shown; the date
-// edits are kept when keepDateEdits (they were not written), else the
-// dates shown are the file's.
-void refreshFileStatus(HWND hwndMain, AppData *app, BOOL keepDateEdits);
+// and time words of the stamp items in writtenStamps (kWriteTime, ...) are
+// the file's now, the other edits are kept; the dates count as edited only
+// while one still differs from the file's.
+void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps);
 
 // Check boxes 108-111 from curPath.status; the panel lines 112-116 from
 // curPath.status (sizes) and editStatus (dates).

@@ -14,8 +14,10 @@ BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
 
 }  // namespace
 
+// A file whose load failed has nothing to save.
 BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
-    if (app->settings.general.readOnly || !app->selArray || app->selArray[0] < 0 || !hasUnsavedEdits(hwndMain, app))
+    if (app->settings.general.readOnly || app->loadFailed || !app->selArray || app->selArray[0] < 0 ||
+        !hasUnsavedEdits(hwndMain, app))
         return TRUE;
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     switch (WinDlgBox(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_QUESTION, nullptr)) {

@@ -6,6 +6,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
+#include "attrs/save_items.h"
 #include "browse/file_lists.h"
 #include "controls/title_font.h"
 #include "res/resource_ids.h"
@@ -13,25 +14,7 @@
 
 namespace {
 
-// The save mask: which of the shown values every selected file gets.
-enum SaveItem : ULONG {
-    kArchived = 0x0001,
-    kHidden = 0x0002,
-    kReadOnly = 0x0004,
-    kSystem = 0x0008,
-    kSubject = 0x0010,
-    kKeyphrases = 0x0020,
-    kComments = 0x0040,
-    kWriteTime = 0x0080,
-    kWriteDate = 0x0100,
-    kCreationTime = 0x0200,
-    kCreationDate = 0x0400,
-    kAccessTime = 0x0800,
-    kAccessDate = 0x1000,
-};
-constexpr ULONG kStatusItems = 0x1F8F;
 constexpr ULONG kProgressInterval = 50;  // milliseconds between the names shown
-constexpr ULONG kStampItems = 0x1F80;
 
 struct MaskBox {
     USHORT id;
@@ -59,32 +42,35 @@ constexpr AttributeItem kAttributeItems[] = {{kArchived, FILE_ARCHIVED, ID_MULTI
                                              {kReadOnly, FILE_READONLY, ID_MULTI_READ_ONLY, "Read only"},
                                              {kSystem, FILE_SYSTEM, ID_MULTI_SYSTEM, "System"}};
 
-// One date-and-time pair of FILESTATUS3 and its two items.
-struct StampPair {
-    ULONG timeItem, dateItem;
-    FDATE FILESTATUS3::*date;
-    FTIME FILESTATUS3::*time;
+// The two check boxes of each of kStampPairs, in its order.
+struct StampBoxes {
     USHORT timeBox, dateBox;
 };
 
-constexpr StampPair kStampPairs[] = {
-    {kWriteTime, kWriteDate, &FILESTATUS3::fdateLastWrite, &FILESTATUS3::ftimeLastWrite, ID_MULTI_WRITE_TIME,
-     ID_MULTI_WRITE_DATE},
-    {kCreationTime, kCreationDate, &FILESTATUS3::fdateCreation, &FILESTATUS3::ftimeCreation, ID_MULTI_CREATION_TIME,
-     ID_MULTI_CREATION_DATE},
-    {kAccessTime, kAccessDate, &FILESTATUS3::fdateLastAccess, &FILESTATUS3::ftimeLastAccess, ID_MULTI_ACCESS_TIME,
-     ID_MULTI_ACCESS_DATE},
+constexpr StampBoxes kStampBoxes[] = {{ID_MULTI_WRITE_TIME, ID_MULTI_WRITE_DATE},
+                                      {ID_MULTI_CREATION_TIME, ID_MULTI_CREATION_DATE},
+                                      {ID_MULTI_ACCESS_TIME, ID_MULTI_ACCESS_DATE}};
+
+// Fields whose stored value could not be read have nothing to give.
+struct FieldBox {
+    USHORT id;
+    BOOL AppData::*unreadable;
 };
+
+constexpr FieldBox kFieldBoxes[] = {{ID_MULTI_SUBJECT, &AppData::subjectUnreadable},
+                                    {ID_MULTI_KEYPHRASES, &AppData::keyphrasesUnreadable},
+                                    {ID_MULTI_COMMENTS, &AppData::commentsUnreadable}};
 
 constexpr USHORT kHpfsOnly[] = {ID_MULTI_CREATION_GROUP, ID_MULTI_CREATION_TIME, ID_MULTI_CREATION_DATE,
                                 ID_MULTI_ACCESS_GROUP,   ID_MULTI_ACCESS_TIME,   ID_MULTI_ACCESS_DATE};
 
-void labelPair(HWND hwndDlg, const AppData *app, const StampPair &pair) {
+void labelPair(HWND hwndDlg, const AppData *app, size_t index) {
+    const StampPair &pair = kStampPairs[index];
     CHAR text[kStampTextSize];
     const std::string date = std::string("date: ") + formatDate(app, app->editStatus.*pair.date, text);
-    WinSetDlgItemText(hwndDlg, pair.dateBox, date.c_str());
+    WinSetDlgItemText(hwndDlg, kStampBoxes[index].dateBox, date.c_str());
     const std::string time = std::string("time: ") + formatTime(app, app->editStatus.*pair.time, text);
-    WinSetDlgItemText(hwndDlg, pair.timeBox, time.c_str());
+    WinSetDlgItemText(hwndDlg, kStampBoxes[index].timeBox, time.c_str());
 }
 
 void initDialog(HWND hwndDlg, AppData *app) {
@@ -93,11 +79,12 @@ void initDialog(HWND hwndDlg, AppData *app) {
         const std::string label = std::string(app->editStatus.attrFile & attr.bit ? "[+] " : "[-] ") + attr.name;
         WinSetDlgItemText(hwndDlg, attr.id, label.c_str());
     }
-    labelPair(hwndDlg, app, kStampPairs[0]);
+    for (const FieldBox &field : kFieldBoxes) WinEnableControl(hwndDlg, field.id, !(app->*field.unreadable));
+    labelPair(hwndDlg, app, 0);
     if (!app->isHPFS) return;
     for (USHORT id : kHpfsOnly) WinShowWindow(WinWindowFromID(hwndDlg, id), TRUE);
-    labelPair(hwndDlg, app, kStampPairs[1]);
-    labelPair(hwndDlg, app, kStampPairs[2]);
+    labelPair(hwndDlg, app, 1);
+    labelPair(hwndDlg, app, 2);
 }
 
 ULONG chosenItems(HWND hwndDlg) {
@@ -127,12 +114,18 @@ FILESTATUS3 mergedStatus(const FILESTATUS3 &file, const FILESTATUS3 &edit, ULONG
 
 std::string failure(PCSZ what, APIRET rc) { return std::string(what) + ", " + eaErrorText(rc); }
 
-// One file of the walk: the extended attributes first, so that a read-only
-// attribute given in the same save does not keep them out. What could not
-// be written first, or nothing.
-std::string saveOneFile(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work, const FILESTATUS3 &edit) {
-    if (!isUsableName(name)) return "its name cannot be used here";
+// What one file of the walk could not take: the items and the first reason.
+struct FileFailures {
+    ULONG items = 0;
     std::string first;
+    void add(ULONG failed, PCSZ what, APIRET rc) {
+        items |= failed;
+        if (first.empty()) first = failure(what, rc);
+    }
+};
+
+FileFailures writeExtendedAttributes(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work) {
+    FileFailures failures;
     const struct {
         ULONG item;
         PCSZ what;
@@ -140,28 +133,44 @@ std::string saveOneFile(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work, const 
     } writers[] = {{kSubject, "the subject", writeSubjectEA},
                    {kKeyphrases, "the key phrases", writeKeyphrasesEA},
                    {kComments, "the comments", writeCommentsEA}};
-    for (const auto &writer : writers) {
-        if (!(mask & writer.item)) continue;
-        const APIRET rc = writer.write(hwndMain, name, work);
-        if (rc && first.empty()) first = failure(writer.what, rc);
-    }
-    if (!(mask & kStatusItems)) return first;
-    FILESTATUS3 file;
-    if (APIRET rc = DosQueryPathInfo(name, FIL_STANDARD, &file, sizeof file))
-        return first.empty() ? failure("the status could not be read", rc) : first;
-    FILESTATUS3 merged = mergedStatus(file, edit, mask);
-    if (APIRET rc = DosSetPathInfo(name, FIL_STANDARD, &merged, sizeof merged, 0))
-        if (first.empty()) first = failure("the attributes and dates", rc);
-    return first;
+    for (const auto &writer : writers)
+        if (mask & writer.item)
+            if (APIRET rc = writer.write(hwndMain, name, work)) failures.add(writer.item, writer.what, rc);
+    return failures;
 }
 
-// What was given to every file counts as saved for the shown one too; the
-// rest stays edited. The shown file's status is read again.
-void settleShownFile(HWND hwndMain, AppData *app, ULONG mask) {
-    if (mask & kSubject) app->subjectChanges = 0;
-    if (mask & kKeyphrases) WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
-    if (mask & kComments) WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
-    refreshFileStatus(hwndMain, app, (mask & kStampItems) != kStampItems);
+// One file of the walk: a read-only attribute being cleared first, then the
+// extended attributes, then the rest of the status.
+FileFailures saveOneFile(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work, const FILESTATUS3 &edit) {
+    FileFailures failures;
+    if (!isUsableName(name)) {
+        failures.items = mask;
+        failures.first = "its name cannot be used here";
+        return failures;
+    }
+    if (!(mask & kStatusItems)) return writeExtendedAttributes(hwndMain, name, mask, work);
+    FILESTATUS3 file;
+    if (APIRET rc = DosQueryPathInfo(name, FIL_STANDARD, &file, sizeof file)) {
+        failures = writeExtendedAttributes(hwndMain, name, mask, work);
+        failures.add(mask & kStatusItems, "the status could not be read", rc);
+        return failures;
+    }
+    FILESTATUS3 merged = mergedStatus(file, edit, mask);
+    const bool statusFirst = clearsReadOnly(file.attrFile, merged.attrFile);
+    APIRET statusRc = statusFirst ? DosSetPathInfo(name, FIL_STANDARD, &merged, sizeof merged, 0) : NO_ERROR;
+    failures = writeExtendedAttributes(hwndMain, name, mask, work);
+    if (!statusFirst) statusRc = DosSetPathInfo(name, FIL_STANDARD, &merged, sizeof merged, 0);
+    if (statusRc) failures.add(mask & kStatusItems, "the attributes and dates", statusRc);
+    return failures;
+}
+
+// What the shown file was given counts as saved; the rest stays edited. Its
+// status is read again.
+void settleShownFile(HWND hwndMain, AppData *app, ULONG written) {
+    if (written & kSubject) app->subjectChanges = 0;
+    if (written & kKeyphrases) WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
+    if (written & kComments) WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
+    refreshFileStatus(hwndMain, app, written & kStampItems);
 }
 
 }  // namespace
@@ -186,29 +195,29 @@ BOOL saveSelectedFiles(HWND hwndMain, AppData *app, PBYTE work) {
     readAttributeBoxes(hwndMain, app);
     const ULONG mask = WinDlgBox(HWND_DESKTOP, hwndMain, multipleSaveDialogProc, NULLHANDLE, DLG_MULTIPLE_SAVE, app);
     if (!mask) return FALSE;
-    CHAR shown[kTextSize];
-    std::strcpy(shown, app->curPath.name);
     HWND progress = WinLoadDlg(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_PROGRESS, nullptr);
     HWND files = WinWindowFromID(hwndMain, ID_FILE_LIST);
     const SHORT count = app->selArray[0];
     SHORT failed = 0;
     std::string first;
     ULONG shownAt = 0;
+    ULONG shownFileWritten = 0;
     for (SHORT i = 1; i <= count; ++i) {
-        listItemText(files, app->selArray[i], app->curPath.name);
+        CHAR name[kTextSize];
+        listItemText(files, app->selArray[i], name);
         // Drawing every name would take longer than saving the files.
         const ULONG now = WinGetCurrentTime(WinQueryAnchorBlock(hwndMain));
         if (i == 1 || now - shownAt >= kProgressInterval) {
-            WinSetDlgItemText(progress, ID_PROGRESS_NAME, app->curPath.name);
+            WinSetDlgItemText(progress, ID_PROGRESS_NAME, name);
             shownAt = now;
         }
-        const std::string why = saveOneFile(hwndMain, app->curPath.name, mask, work, app->editStatus);
-        if (why.empty()) continue;
-        if (!failed++) first = std::string(app->curPath.name) + ": " + why;
+        const FileFailures failures = saveOneFile(hwndMain, name, mask, work, app->editStatus);
+        if (std::strcmp(name, app->curPath.name) == 0) shownFileWritten = mask & ~failures.items;
+        if (failures.first.empty()) continue;
+        if (!failed++) first = std::string(name) + ": " + failures.first;
     }
     WinDestroyWindow(progress);
-    std::strcpy(app->curPath.name, shown);
-    settleShownFile(hwndMain, app, mask);
+    settleShownFile(hwndMain, app, shownFileWritten);
     if (failed) {
         CHAR text[640];
         std::snprintf(text, sizeof text, "%d of %d files could not be saved whole. The first: %s.", failed, count,

@@ -1,12 +1,10 @@
 #include "mainwin/state_appliers.h"
 
+#include "attrs/extended_attrs.h"
 #include "mainwin/commands.h"
 #include "res/resource_ids.h"
 
 namespace {
-
-constexpr LONG kStandardSubjectLimit = 40;
-constexpr LONG kLongestSubject = static_cast<LONG>(kTextSize) - 1;
 
 void setMenuItemAttribute(HWND menu, USHORT id, USHORT attribute, BOOL set) {
     WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(attribute, set ? attribute : 0));
@@ -26,16 +24,16 @@ void checkMenuItem(HWND menu, USHORT id, BOOL checked) { setMenuItemAttribute(me
 void enableMenuItem(HWND menu, USHORT id, BOOL enabled) { setMenuItemAttribute(menu, id, MIA_DISABLED, !enabled); }
 
 void setSubjectLimit(HWND hwndMain, LONG subjectLength) {
-    LONG limit = subjectLength > 0 ? subjectLength : kStandardSubjectLimit;
-    if (limit > kLongestSubject) limit = kLongestSubject;
+    // What the field shows stays whole; the user may shorten it.
+    LONG limit = subjectLimitFor(subjectLength);
+    const LONG shown = WinQueryDlgItemTextLength(hwndMain, ID_SUBJECT);
+    if (shown > limit) limit = shown;
     WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(limit), 0);
 }
 
 void applyReadOnly(HWND hwndMain, AppData *app, BOOL on) {
     app->settings.general.readOnly = on;
-    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETREADONLY, MPFROMSHORT(on), 0);
-    WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETREADONLY, MPFROMSHORT(on), 0);
-    WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETREADONLY, MPFROMSHORT(on), 0);
+    applyFieldsReadOnly(hwndMain, app);
     for (USHORT box : {ID_ARCHIVED, ID_HIDDEN, ID_READ_ONLY, ID_SYSTEM}) {
         HWND hwnd = WinWindowFromID(hwndMain, box);
         const ULONG kind = on ? BS_CHECKBOX : BS_AUTOCHECKBOX;

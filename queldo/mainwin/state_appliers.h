@@ -5,8 +5,8 @@
 
 #include "shell/app_data.h"
 
-// The subject field's text limit: subjectLength when it is positive (at
-// most the 255 characters a subject buffer holds), else the standard 40.
+// The subject field's text limit: subjectLimitFor(subjectLength), or the
+// length of the subject shown when that is longer.
 void setSubjectLimit(HWND hwndMain, LONG subjectLength);
 
 // Read-only mode: the three text fields read-only, the attribute check

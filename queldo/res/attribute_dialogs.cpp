@@ -14,10 +14,11 @@ constexpr ULONG kDialogFrame = FCF_TITLEBAR | FCF_SYSMENU | FCF_CLOSEBUTTON;
 static_assert(SPTR_ICONWARNING == 14, "the save question shows the system's warning icon \"#14\"");
 
 // No dialog procedure of its own: each push button ends it with its id.
+// Save is the default and has the focus, so Enter keeps the edits.
 const os2res::Control kSaveQuestionControls[] = {
     {kStatic, "#14", ID_SAVE_ICON, 6, 24, 0, 0, SS_SYSICON | WS_VISIBLE},
     {kStatic, "Some attribute has been modified...", ID_SAVE_TEXT, 40, 24, 135, 16, kText | DT_WORDBREAK},
-    {kButton, "~Save", ID_SAVE, 3, 3, 56, 16, kPushButton | WS_GROUP},
+    {kButton, "~Save", ID_SAVE, 3, 3, 56, 16, kPushButton | BS_DEFAULT | WS_GROUP | WS_TABSTOP},
     {kButton, "~Discard", ID_DISCARD, 62, 3, 56, 16, kPushButton | WS_TABSTOP},
     {kButton, "~Cancel", ID_SAVE_CANCEL, 121, 3, 56, 16, kPushButton | WS_TABSTOP},
 };

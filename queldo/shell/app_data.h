@@ -33,8 +33,8 @@ struct AppData {
     FILESTATUS3 editStatus;  // its file-size word is non-zero after a date was edited
     USHORT folderDepth;
     LONG subjectChanges;
-    CHAR subjectBefore[kTextSize];
-    CHAR subjectText[kTextSize];
+    CHAR subjectBefore[kSubjectRoom];
+    CHAR subjectText[kSubjectRoom];
     PSHORT selArray;  // count, then the indexes of the selected files
     SHORT driveIndex;
     SHORT folderIndex;
@@ -55,6 +55,11 @@ struct AppData {
     BOOL subjectNotPlain;
     BOOL keyphrasesNotPlain;
     BOOL commentsNotPlain;
+    // A field whose stored value could not be read (or shown whole) is
+    // read-only and never written: it shows nothing of the value it guards.
+    BOOL subjectUnreadable;
+    BOOL keyphrasesUnreadable;
+    BOOL commentsUnreadable;
 };
 
 // Zero-fills the record and sets its length words and start values.

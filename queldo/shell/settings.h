@@ -10,6 +10,17 @@
 
 constexpr size_t kTextSize = 256;  // paths, names and setting strings: 255 characters and a NUL
 
+// The subject field's limit for what the user types: subjectLength when it
+// is positive (at most 255), else the standard 40.
+inline LONG subjectLimitFor(LONG subjectLength) {
+    constexpr LONG kStandard = 40, kLongest = static_cast<LONG>(kTextSize) - 1;
+    if (subjectLength <= 0) return kStandard;
+    return subjectLength < kLongest ? subjectLength : kLongest;
+}
+
+// A stored subject is shown whole up to the entry field's largest limit.
+inline constexpr ULONG kSubjectRoom = 32768;  // 32767 characters and a NUL
+
 struct GeneralSettings {
     USHORT cb;
     LONG noLogo;

@@ -13,6 +13,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
+#include "attrs/multiple_save.h"
 #include "browse/path_services.h"
 #include "controls/enhanced_classes.h"
 #include "queldo/shell/shell_fixture.h"
@@ -263,7 +264,6 @@ protected:
         dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, fieldsProc, NULLHANDLE, DLG_MAIN, &app);
         ASSERT_NE(dlg, 0u);
         app.isHPFS = isHpfsDrive('D');
-        WinSendDlgItemMsg(dlg, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(255), 0);
         choose("file.txt");
     }
     void TearDown() override {
@@ -282,9 +282,9 @@ protected:
     Bytes stored(const std::string &name, const std::string &file = "file.txt") { return xattr(file, "user." + name); }
 
     std::string subject() {
-        char text[300] = "";
-        WinQueryDlgItemText(dlg, ID_SUBJECT, sizeof text, text);
-        return text;
+        std::vector<char> text(kSubjectRoom);
+        WinQueryDlgItemText(dlg, ID_SUBJECT, static_cast<LONG>(text.size()), text.data());
+        return text.data();
     }
     std::string mle(ULONG id) {
         std::string text(70000, '\0');
@@ -309,6 +309,18 @@ protected:
         }
         setMleText(dlg, id, text.c_str(), static_cast<ULONG>(text.size()));
         WinSendDlgItemMsg(dlg, id, MLM_SETCHANGED, MPFROMLONG(TRUE), 0);
+    }
+    // Keys typed at the end of the field, as the user types them.
+    void appendKeys(ULONG id, const char *text) {
+        HWND field = WinWindowFromID(dlg, id);
+        WinSetFocus(HWND_DESKTOP, field);
+        PmtRunUntilIdle();
+        PmtKey(VK_CTRL, TRUE);
+        PmtKey(VK_END, TRUE);
+        PmtKey(VK_END, FALSE);
+        PmtKey(VK_CTRL, FALSE);
+        PmtType(text);
+        PmtRunUntilIdle();
     }
     APIRET writeAll() {
         std::vector<BYTE> work(kEaWorkBufferSize);
@@ -390,12 +402,13 @@ TEST_F(Fields, PlaceholdersAreWrittenOnlyOnceEdited) {
     EXPECT_EQ(stored(".KEYPHRASES"), keyphrases);
     EXPECT_EQ(stored(".COMMENTS"), comments);
 
+    // The user's keys, not the program, change the comment and the subject.
     ASSERT_GE(loadFileEAs(dlg, &app), 0);
-    type(ID_COMMENT, "[...]");
-    type(ID_SUBJECT, "plain");
+    appendKeys(ID_COMMENT, " edited");
+    appendKeys(ID_SUBJECT, " edited");
     EXPECT_EQ(writeAll(), NO_ERROR);
-    EXPECT_EQ(stored(".COMMENTS"), multiText({"[...]"}));
-    EXPECT_EQ(stored(".SUBJECT"), ascii("plain"));
+    EXPECT_EQ(stored(".COMMENTS"), multiText({"[...] edited"}));
+    EXPECT_EQ(stored(".SUBJECT"), ascii("[...] edited"));
     EXPECT_EQ(stored(".KEYPHRASES"), keyphrases);
 }
 
@@ -447,27 +460,39 @@ TEST_F(Fields, EmptyFieldsDeleteTheAttributes) {
     EXPECT_EQ(loadFileEAs(dlg, &app), 0);
 }
 
-TEST_F(Fields, SubjectKeepsAtMost255Characters) {
+// A stored subject longer than the field's limit (40 here) shows whole and
+// is written whole; a subject with a NUL in it shows cut and is not
+// written back unedited.
+TEST_F(Fields, StoredSubjectsAreNeverCut) {
     std::vector<BYTE> work(kEaWorkBufferSize);
-    WinSendDlgItemMsg(dlg, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(300), 0);
-    for (size_t length : {size_t{255}, size_t{300}}) {
-        type(ID_SUBJECT, std::string(length, 's'));
-        ASSERT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
-        EXPECT_EQ(stored(".SUBJECT"), ascii(std::string(255, 's'))) << length;
+    for (size_t length : {size_t{84}, size_t{300}}) {
+        SCOPED_TRACE(length);
+        const Bytes longSubject = ascii(std::string(length, 'l'));
+        store(".SUBJECT", longSubject);
+        ASSERT_GT(loadFileEAs(dlg, &app), 0);
+        EXPECT_EQ(subject(), std::string(length, 'l'));
+        EXPECT_FALSE(app.subjectNotPlain);
+        type(ID_SUBJECT, std::string(length - 1, 'l') + "X");
+        EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+        EXPECT_EQ(stored(".SUBJECT"), ascii(std::string(length - 1, 'l') + "X"));
     }
+    const Bytes withNul = ascii(std::string("ab\0cd", 5));
+    store(".SUBJECT", withNul);
+    ASSERT_GT(loadFileEAs(dlg, &app), 0);
+    EXPECT_EQ(subject(), "ab");
+    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(stored(".SUBJECT"), withNul);
 }
 
-// What the field cannot show whole is not stored back unedited.
-TEST_F(Fields, SubjectLongerThanTheFieldIsKept) {
-    WinSendDlgItemMsg(dlg, ID_SUBJECT, EM_SETTEXTLIMIT, MPFROMSHORT(40), 0);
-    const Bytes longSubject = ascii(std::string(100, 'l'));
-    store(".SUBJECT", longSubject);
+// A typed subject stops at the limit of the settings again once a file
+// with a short subject is shown.
+TEST_F(Fields, TheLimitReturnsWithTheNextFile) {
+    store(".SUBJECT", ascii(std::string(84, 'l')));
     ASSERT_GT(loadFileEAs(dlg, &app), 0);
-    EXPECT_EQ(subject(), std::string(40, 'l'));
-    app.subjectChanges = -1;
-    std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
-    EXPECT_EQ(stored(".SUBJECT"), longSubject);
+    choose("short.txt");
+    ASSERT_EQ(loadFileEAs(dlg, &app), 0);
+    type(ID_SUBJECT, std::string(84, 't'));
+    EXPECT_EQ(subject(), std::string(40, 't'));
 }
 
 TEST_F(Fields, SubjectChangesAreCounted) {
@@ -571,6 +596,67 @@ TEST_F(FieldsOnTmpfs, LongCommentsAreTruncatedTo32KB) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Data will be truncated to 32 KB length!"});
     EXPECT_EQ(stored(".COMMENTS"), multiText({std::string(kEaTextLimit, 'c')}));
     EXPECT_EQ(mle(ID_COMMENT).size(), 40000u);
+}
+
+bool readOnly(HWND dlg, ULONG id) {
+    return LONGFROMMR(WinSendDlgItemMsg(dlg, id, id == ID_SUBJECT ? EM_QUERYREADONLY : MLM_QUERYREADONLY, 0, 0)) != 0;
+}
+
+// Values up to 65,535 bytes load whatever their name; a larger one, which
+// only another tool can set, leaves its field empty, read-only and unwritten,
+// and says so.
+TEST_F(FieldsOnTmpfs, EveryValueAnOs2ProgramCanStoreLoads) {
+    if (!rootIsOn(root, kTmpfsMagic)) GTEST_SKIP() << "/dev/shm is no tmpfs here";
+    std::vector<std::string> lines(65535 / 4 - 2, "");
+    Bytes largest = multiText(lines);
+    largest.resize(65535 - 2);
+    largest[4] = static_cast<BYTE>((largest.size() - 6) / 4);
+    largest[5] = static_cast<BYTE>((largest.size() - 6) / 4 >> 8);
+    while (largest.size() < 65535) largest.push_back(0);
+    ASSERT_EQ(largest.size(), 65535u);
+    store(".KEYPHRASES", largest);
+    store(".COMMENTS", largest);
+    EXPECT_GE(loadFileEAs(dlg, &app), 0);
+    EXPECT_FALSE(app.keyphrasesUnreadable);
+    EXPECT_FALSE(app.commentsUnreadable);
+    EXPECT_FALSE(mle(ID_COMMENT).empty());
+    EXPECT_EQ(status(), "");
+
+    const Bytes tooLarge(65536, 'x');
+    ASSERT_EQ(setxattr(host("file.txt").c_str(), "user..COMMENTS", tooLarge.data(), tooLarge.size(), 0), 0);
+    EXPECT_GE(loadFileEAs(dlg, &app), 0);
+    EXPECT_TRUE(app.commentsUnreadable);
+    EXPECT_TRUE(readOnly(dlg, ID_COMMENT));
+    EXPECT_FALSE(readOnly(dlg, ID_KEYPHRASES));
+    EXPECT_EQ(mle(ID_COMMENT), "");
+    EXPECT_NE(status().find("cannot be read"), std::string::npos) << status();
+    std::vector<BYTE> work(kEaWorkBufferSize);
+    EXPECT_EQ(writeCommentsEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(xattr("file.txt", "user..COMMENTS"), tooLarge);
+    // Nor can the multiple-file save give it to other files.
+    HWND choice = WinLoadDlg(HWND_DESKTOP, dlg, multipleSaveDialogProc, NULLHANDLE, DLG_MULTIPLE_SAVE, &app);
+    ASSERT_NE(choice, 0u);
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(choice, ID_MULTI_COMMENTS)));
+    EXPECT_TRUE(WinIsWindowEnabled(WinWindowFromID(choice, ID_MULTI_KEYPHRASES)));
+    WinDestroyWindow(choice);
+
+    choose("other.txt");
+    EXPECT_EQ(loadFileEAs(dlg, &app), 0);
+    EXPECT_FALSE(readOnly(dlg, ID_COMMENT));
+}
+
+// A subject longer than the entry field can hold shows cut, read-only, and
+// is kept as it is.
+TEST_F(FieldsOnTmpfs, ASubjectBeyondTheFieldIsKept) {
+    if (!rootIsOn(root, kTmpfsMagic)) GTEST_SKIP() << "/dev/shm is no tmpfs here";
+    const Bytes huge = ascii(std::string(40000, 'h'));
+    store(".SUBJECT", huge);
+    EXPECT_GT(loadFileEAs(dlg, &app), 0);
+    EXPECT_EQ(WinQueryDlgItemTextLength(dlg, ID_SUBJECT), 32767);
+    EXPECT_TRUE(readOnly(dlg, ID_SUBJECT));
+    std::vector<BYTE> work(kEaWorkBufferSize);
+    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(stored(".SUBJECT"), huge);
 }
 
 // ext4 keeps a value only within one block: a larger one is refused whole.

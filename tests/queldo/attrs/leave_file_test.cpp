@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "queldo/attrs/shown_files.h"
+#include "shell/heap.h"
 
 using namespace queldotest;
 
@@ -200,6 +201,36 @@ TEST_F(LeaveFile, ASystemShutdownFollowsTheAnswer) {
             EXPECT_EQ(readOnly("D:\\sub\\b.txt"), c.written);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// b.txt cannot be loaded (no memory for its reading): its panel is empty,
+// nothing of a.txt is left to be saved to it, and leaving it asks nothing.
+TEST_F(LeaveFile, AFileWhoseLoadFailedHasNothingToSave) {
+    bool boxCleared = false, asked = true, saveEnabled = true;
+    User user({[] {
+                   queldoFailAllocationsFrom(1);
+                   enterItem(ID_FILE_LIST, 2);
+               },
+               [&] {
+                   queldoFailAllocationsFrom(0);
+                   boxCleared = !WinQueryButtonCheckstate(mainWindow(), ID_ARCHIVED);
+                   saveEnabled = enabled(ID_SAVE_ATTRIBUTES);
+               },
+               [] { toggle(ID_READ_ONLY); }, [] { enterItem(ID_FILE_LIST, 3); },
+               [&] {
+                   asked = answer(ID_SAVE);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    EXPECT_EQ(user.messages(), std::vector<std::string>{"Allocation for EAs reading failed!"});
+    EXPECT_TRUE(boxCleared);
+    EXPECT_FALSE(saveEnabled);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(readOnly("D:\\sub\\b.txt"));
 }
 
 }  // namespace

@@ -53,6 +53,23 @@ bool changed(USHORT mle) {
     return LONGFROMMR(WinSendDlgItemMsg(mainWindow(), mle, MLM_QUERYCHANGED, 0, 0)) != 0;
 }
 
+// An EAT_MVMT value of EAT_ASCII lines, as the program writes the comments.
+os2test::Bytes multiText(const std::vector<std::string> &lines) {
+    os2test::Bytes out;
+    auto word = [&out](unsigned value) {
+        out.push_back(static_cast<uint8_t>(value));
+        out.push_back(static_cast<uint8_t>(value >> 8));
+    };
+    word(EAT_MVMT);
+    word(0);
+    word(static_cast<unsigned>(lines.size()));
+    for (const std::string &line : lines) {
+        const os2test::Bytes entry = os2test::asciiValue(line);
+        out.insert(out.end(), entry.begin(), entry.end());
+    }
+    return out;
+}
+
 bool sameTime(const struct timespec &a, const struct timespec &b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -270,6 +287,106 @@ TEST_F(Save, AFailedFileIsCountedAndTheWalkGoesOn) {
     EXPECT_FALSE(ea("D:\\sub\\a.txt", ".COMMENTS").empty());
     EXPECT_TRUE(ea("D:\\sub\\b.txt", ".COMMENTS").empty());
     EXPECT_FALSE(ea("D:\\sub\\c.txt", ".COMMENTS").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A subject another tool stored longer than the field's limit (40 here)
+// shows whole; a one-letter edit saves it whole, and the next file's field
+// takes the limit again.
+TEST_F(Save, AStoredSubjectLongerThanTheLimitSurvivesAnEdit) {
+    const std::string longSubject(84, 's');
+    ASSERT_EQ(os2test::setEas("D:\\sub\\b.txt", os2test::feaList({{".SUBJECT", os2test::asciiValue(longSubject)}})),
+              NO_ERROR);
+    LONG shown = 0, typedInC = 0;
+    User user({[&] {
+                   shown = WinQueryDlgItemTextLength(mainWindow(), ID_SUBJECT);
+                   WinSetFocus(HWND_DESKTOP, WinWindowFromID(mainWindow(), ID_SUBJECT));
+                   press(VK_END);
+                   press(VK_BACKSPACE);
+                   PmtType("X");
+               },
+               [] { command(ID_SAVE_ATTRIBUTES); }, [] { enterItem(ID_FILE_LIST, 3); },
+               [&] {
+                   typeInto(ID_SUBJECT, std::string(60, 'c').c_str());
+                   PmtRunUntilIdle();
+                   typedInC = WinQueryDlgItemTextLength(mainWindow(), ID_SUBJECT);
+               },
+               [] { press(VK_F4, true); }, discardEdits});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_EQ(shown, 84);
+    EXPECT_EQ(ea("D:\\sub\\b.txt", ".SUBJECT"), os2test::asciiValue(std::string(83, 's') + "X"));
+    EXPECT_EQ(typedInC, 40);
+}
+
+// Clearing read-only together with an edit of the comments: the attribute
+// goes first, so the comments reach the file too, in a single and in a
+// multiple save; what was written no longer counts as edited.
+TEST_F(Save, ClearingReadOnlyLetsTheExtendedAttributesThrough) {
+    for (bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several files" : "one file");
+        for (const char *name : kFiles) setAttributes(name, FILE_ARCHIVED | FILE_READONLY);
+        bool stillChanged = true, asked = false;
+        std::vector<User::Step> steps;
+        if (several) steps.push_back(selectThreeFiles);
+        steps.push_back([] { typeInto(ID_COMMENT, "now writable"); });
+        steps.push_back([] { toggle(ID_READ_ONLY); });
+        steps.push_back([] { command(ID_SAVE_ATTRIBUTES); });
+        if (several)
+            steps.push_back([] {
+                for (USHORT box : {ID_MULTI_READ_ONLY, ID_MULTI_COMMENTS}) clickIn(multipleSave(), box);
+                clickIn(multipleSave(), ID_MULTI_OK);
+            });
+        steps.push_back([&] {
+            stillChanged = changed(ID_COMMENT);
+            command(CMD_EXIT);
+        });
+        steps.push_back([&] {
+            asked = topLevelWindow(DLG_SAVE_QUESTION) != 0;
+            discardEdits();
+        });
+        User user(steps);
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+        EXPECT_TRUE(user.messages().empty()) << user.messages().front();
+        EXPECT_FALSE(stillChanged);
+        EXPECT_FALSE(asked);
+        for (const char *name : several ? std::vector<const char *>(std::begin(kFiles), std::end(kFiles))
+                                        : std::vector<const char *>{kFiles[0]}) {
+            EXPECT_FALSE(status(name).attrFile & FILE_READONLY) << name;
+            EXPECT_FALSE(ea(name, ".COMMENTS").empty()) << name;
+        }
+    }
+}
+
+// The shown file's comments are a single EAT_ASCII value (not the program's
+// own layout) and stay as they are unedited; every other selected file gets
+// the shown subject.
+TEST_F(Save, AShownValueThatIsNotPlainGuardsOnlyTheShownFile) {
+    const os2test::Bytes ownComment = os2test::asciiValue("one value");
+    ASSERT_EQ(os2test::setEas("D:\\sub\\a.txt", os2test::feaList({{".COMMENTS", ownComment}})), NO_ERROR);
+    User user({selectThreeFiles, [] { command(ID_SAVE_ATTRIBUTES); },
+               [] {
+                   clickIn(multipleSave(), ID_MULTI_COMMENTS);
+                   clickIn(multipleSave(), ID_MULTI_OK);
+               },
+               [] { press(VK_F4, true); }, discardEdits});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_EQ(ea("D:\\sub\\a.txt", ".COMMENTS"), ownComment);
+    for (const char *name : {"D:\\sub\\b.txt", "D:\\sub\\c.txt"})
+        EXPECT_EQ(ea(name, ".COMMENTS"), multiText({"one value"})) << name;
+}
+
+// Enter in the question before leaving an edited file saves.
+TEST_F(Save, EnterInTheQuestionSaves) {
+    User user({[] { typeInto(ID_COMMENT, "kept by Enter"); }, [] { enterItem(ID_FILE_LIST, 3); },
+               [] { press(VK_ENTER); }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty());
+    EXPECT_EQ(ea("D:\\sub\\a.txt", ".COMMENTS"), multiText({"kept by Enter"}));
 }
 
 }  // namespace
