@@ -19,6 +19,7 @@ constexpr ULONG kAllEntries = FILE_ARCHIVED | FILE_DIRECTORY | FILE_SYSTEM | FIL
 constexpr int kDriveCount = 26;
 constexpr size_t kListCapacity = 32767;
 constexpr PCSZ kListsFull = "Only the first 32767 entries of this folder are listed.";
+constexpr PCSZ kFolderTooDeep = "The path of this folder is longer than 255 characters: it cannot be opened here.";
 // The pointer and the text of a folder item move right by this much per level.
 constexpr LONG kLevelIndent = 7;
 constexpr LONG kIconLeft = 3;
@@ -264,9 +265,18 @@ void changeFolder(HWND hwndMain, AppData *app) {
     else
         listItemText(list, index, target);
     markListsRefilled(app);
+    CHAR before[kTextSize];
+    std::strcpy(before, app->curPath.dir);
     DosSetCurrentDir(target);  // a folder that cannot be entered leaves the current one listed
-    queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    // A path has room for 255 characters: a deeper folder is not entered,
+    // rather than shown under a wrong path.
+    const bool tooDeep = !queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    if (tooDeep) {
+        DosSetCurrentDir(before);
+        queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    }
     fillLists(hwndMain, app);
+    if (tooDeep) showError(hwndMain, kFolderTooDeep);
 }
 
 void refreshLists(HWND hwndMain, AppData *app) {

@@ -32,8 +32,8 @@ BOOL selectionAllocationFailed(HWND hwndMain) {
     return FALSE;
 }
 
-// Selects index alone and runs the file-selection step as an activation
-// in the list would.
+}  // namespace
+
 void activateFile(HWND hwndMain, AppData *app, LONG index) {
     HWND list = fileList(hwndMain);
     if (index < 0 || index >= listItemCount(list)) return;
@@ -41,8 +41,6 @@ void activateFile(HWND hwndMain, AppData *app, LONG index) {
     selectListItem(app, list, static_cast<SHORT>(index), TRUE);
     WinSendMsg(hwndMain, WM_CONTROL, MPFROM2SHORT(ID_FILE_LIST, LN_ENTER), MPFROMHWND(list));
 }
-
-}  // namespace
 
 BOOL createSelection(AppData *app) {
     app->selArray = allocateElements(kBlockElements);

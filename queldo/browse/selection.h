@@ -37,3 +37,8 @@ void previousFile(HWND hwndMain, AppData *app);
 void nextFile(HWND hwndMain, AppData *app);
 void selectAll(HWND hwndMain, AppData *app);
 void deselectAll(HWND hwndMain, AppData *app);
+
+// Selects item index of the file list alone and runs the file-selection
+// step as an activation in the list would; the shown file, when it is that
+// item, stays loaded.
+void activateFile(HWND hwndMain, AppData *app, LONG index);

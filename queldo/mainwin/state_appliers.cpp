@@ -1,7 +1,7 @@
 #include "mainwin/state_appliers.h"
 
 #include "attrs/extended_attrs.h"
-#include "mainwin/commands.h"
+#include "browse/selection.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -55,9 +55,10 @@ void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on) {
         WinSetWindowBits(list, QWL_STYLE, LS_EXTENDEDSEL, LS_EXTENDEDSEL);
         return;
     }
+    // The style stays, so the first selected item is made the only one,
+    // through the file-selection step like Deselect all.
     const SHORT first = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
-    runCommand(hwndMain, app, CMD_DESELECT_ALL);
-    if (first != LIT_NONE) WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(first), MPFROMSHORT(TRUE));
+    activateFile(hwndMain, app, first != LIT_NONE ? first : 0);
 }
 
 void makeConditionalCascade(HWND menu, USHORT submenuId) {

@@ -231,6 +231,16 @@ void initSettingsLengths(Settings *settings) {
 
 BOOL loadSettings(HAB hab, PCSZ profilePath, Settings *settings) {
     HINI hini = PrfOpenProfile(hab, profilePath);
+    FILESTATUS3 status;
+    if (!hini && DosQueryPathInfo(profilePath, FIL_STANDARD, &status, sizeof status) == NO_ERROR) {
+        settings->profileUnreadable = TRUE;
+        char text[kTextSize + 160];
+        std::snprintf(text, sizeof text,
+                      "The settings cannot be read from %s! The standard settings are used, and the file is left as "
+                      "it is.",
+                      profilePath);
+        showError(HWND_DESKTOP, text);
+    }
     BOOL ok = readSettings(hab, hini, settings);
     if (hini) PrfCloseProfile(hini);
     if (!ok) freeSettings(settings);
@@ -238,6 +248,10 @@ BOOL loadSettings(HAB hab, PCSZ profilePath, Settings *settings) {
 }
 
 void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings) {
+    if (settings->profileUnreadable) {
+        freeSettings(settings);
+        return;
+    }
     HINI hini = PrfOpenProfile(WinQueryAnchorBlock(hwndMain), profilePath);
     if (hini) {
         // A window that was never shown still stands where the template put

@@ -100,6 +100,7 @@ struct MaskSettings {
 
 struct Settings {
     USHORT cb;
+    BOOL profileUnreadable;  // the profile is no profile: it is left as it is
     ULONG osMinorVersion;
     HWND hwndPrefs;
     SWP swpMain;
@@ -116,11 +117,13 @@ struct Settings {
 void initSettingsLengths(Settings *settings);
 
 // Fills the block from the profile at profilePath, taking each missing key's
-// default. On failure it has shown its message and holds no heap block.
+// default. On failure it has shown its message and holds no heap block. A
+// file there that is no profile is reported, and the run starts with the
+// defaults; it is never written.
 BOOL loadSettings(HAB hab, PCSZ profilePath, Settings *settings);
 
-// Writes every key to the profile and frees the heap blocks; hwndMain gives
-// the window's current place. A profile that cannot be written is reported
+// Writes every key to the profile (unless it was unreadable at the load)
+// and frees the heap blocks; hwndMain gives the window's current place. A profile that cannot be written is reported
 // in a message naming it. The block's heap pointers are null afterwards.
 void saveSettings(HWND hwndMain, PCSZ profilePath, Settings *settings);
 

@@ -244,6 +244,30 @@ TEST_F(FileLists, TheRootOfADeepPathIsReached) {
     EXPECT_EQ(seen.title, "D:\\.");
 }
 
+// A subfolder whose path would not fit in 255 characters is refused: the
+// folder before stays listed under its own path.
+TEST_F(FileLists, AFolderTooDeepForAPathIsNotEntered) {
+    const std::string parent(200, 'p');
+    writeFile("sub/" + parent + "/" + std::string(60, 'c') + "/file");
+    const std::string start = "D:\\sub\\" + parent;
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}, {"gen", "path", "D:\\"}});
+    Listing seen;
+    std::string dir;
+    User user({[] { enterItem(ID_FOLDER_LIST, 3); },
+               [&] {
+                   seen = listing();
+                   dir = appDataOf(mainWindow())->curPath.dir;
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", start.c_str()}), 0);
+    EXPECT_EQ(user.messages(),
+              std::vector<std::string>{"The path of this folder is longer than 255 characters: it cannot be opened here."});
+    EXPECT_EQ(dir, start);
+    EXPECT_EQ(seen.title, start + "\\.");
+    EXPECT_EQ(seen.folders.back(), std::string(60, 'c'));
+    EXPECT_EQ(stored("gen", "path"), start);  // the last path kept is the folder shown
+}
+
 TEST_F(FileLists, ATitleFromLongNamesIsCut) {
     const std::string name(247, 'n');
     writeFile("sub/" + name + "1");

@@ -87,6 +87,36 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
     EXPECT_EQ(stored("rep", "mode"), "2510");
 }
 
+// Extended selection turned off keeps the first selected file, alone and
+// still shown.
+TEST_F(MainDialog, ExtendedSelectionTurnedOffKeepsTheFirstFileAlone) {
+    for (const char *name : {"sub/a.txt", "sub/b.txt", "sub/c.txt"}) writeFile(name);
+    writeProfile({{"gen", "nologo", "1"}});
+    std::vector<SHORT> selected;
+    std::string title;
+    User user({[] {
+                   HWND list = WinWindowFromID(mainWindow(), ID_FILE_LIST);
+                   for (SHORT i : {2, 3}) WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(i), MPFROMSHORT(TRUE));
+                   WinSendMsg(mainWindow(), WM_CONTROL, MPFROM2SHORT(ID_FILE_LIST, LN_ENTER), MPFROMHWND(list));
+               },
+               [&] {
+                   settingsCopy = appDataOf(mainWindow())->settings;
+                   settingsCopy.selection.extendedSel = FALSE;
+                   WinSendMsg(mainWindow(), WMU_APPLYSETTINGS, 0, 0);
+                   HWND list = WinWindowFromID(mainWindow(), ID_FILE_LIST);
+                   for (SHORT i = LIT_FIRST;
+                        (i = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(i), 0))) != LIT_NONE;)
+                       selected.push_back(i);
+                   char text[kTextSize] = "";
+                   WinQueryWindowText(mainWindow(), sizeof text, text);
+                   title = text;
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
+    EXPECT_EQ(selected, std::vector<SHORT>{1});
+    EXPECT_EQ(title, "D:\\sub\\a.txt");  // no longer "a.txt & ..."
+}
+
 // What the dialog is sent while the user clicks in a list.
 std::vector<ULONG> listNotices;
 PFNWP mainProc = nullptr;

@@ -26,6 +26,21 @@ TEST_F(QueldoMain, CorruptedProfileEndsWithCodeTwo) {
     EXPECT_FALSE(tempFolderLeft());
 }
 
+// A file that is no profile at all is named at start, and the run leaves
+// it as it was.
+TEST_F(QueldoMain, AFileThatIsNoProfileIsReportedAndKept) {
+    const std::string noise = "\x13\x37 not a profile \xff\xfe";
+    writeFile("my.ini", noise);
+    User user({[] { press(VK_ENTER); },  // the product information
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_EQ(user.messages(), std::vector<std::string>{"The settings cannot be read from D:\\my.ini! The standard "
+                                                        "settings are used, and the file is left as it is."});
+    std::ifstream file(host("my.ini"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), noise);
+    EXPECT_FALSE(tempFolderLeft());
+}
+
 TEST_F(QueldoMain, NoTemporaryFolderEndsWithCodeTwo) {
     const std::string deep(250, 'd');  // no numbered name fits below it
     std::filesystem::create_directory(host(deep));
