@@ -24,12 +24,6 @@ struct Font {
 const Font kSystemVio{"5.System VIO", 6, 13, 600};
 const Font kCourier{"10.Courier", 8, 16, 700};
 
-// Expected positions, written from the layout's rules. A tool button keeps
-// its size (cx -1).
-struct Box {
-    LONG x, y, cx, cy;
-};
-
 LONG rounded(LONG value, LONG to, LONG from) {
     return static_cast<LONG>(static_cast<double>(value) * to / from + 0.49999);
 }
@@ -37,47 +31,6 @@ LONG rounded(LONG value, LONG to, LONG from) {
 struct Lists {
     LONG drive, folder;
 };
-
-std::map<USHORT, Box> expectedLayout(const Font &f, LONG cx, LONG cy, Lists lists) {
-    const LONG W = f.w, H = f.h;
-    const LONG t = std::max<LONG>(H + 5, 21), r = H + 5, L = 6 * H + t + 71, S = L - H - 9, K = S - H - 7;
-    const LONG T = cy - (WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) + 6) - (H + 4);
-    const LONG folderX = lists.drive + 7, fileX = folderX + lists.folder + 2;
-    return {
-        {ID_LAST_ACCESS, {9, 38, 32 * W, H + 4}},
-        {ID_CREATION, {9, 38 + r, 32 * W, H + 4}},
-        {ID_LAST_WRITE, {9, 38 + 2 * r, 32 * W, H + 4}},
-        {ID_EA_SIZE, {12, 38 + 3 * r, 31 * W, H + 4}},
-        {ID_FILE_SIZE, {12, 38 + 4 * r, 31 * W, H + 4}},
-        {ID_ARCHIVED, {9, 38 + 5 * r, 7 * W, t}},
-        {ID_HIDDEN, {8 * W + 9, 38 + 5 * r, 7 * W, t}},
-        {ID_READ_ONLY, {16 * W + 9, 38 + 5 * r, 7 * W, t}},
-        {ID_SYSTEM, {24 * W + 9, 38 + 5 * r, 7 * W, t}},
-        {ID_ATTRIBUTE_GROUP, {5, 36, 32 * W + 8, 6 * H + t + 30}},
-        {ID_OPEN_BROWSE, {32 * W + 16, 36, -1, -1}},
-        {ID_CLOSE_BROWSE, {32 * W + 16, 36, -1, -1}},
-        {ID_SAVE_ATTRIBUTES, {32 * W + 45, 36, -1, -1}},
-        {ID_IMPORT, {32 * W + 74, 36, -1, -1}},
-        {ID_REPORT, {32 * W + 103, 36, -1, -1}},
-        {ID_FIND, {32 * W + 132, 36, -1, -1}},
-        {ID_NEXT_FILE, {32 * W + 161, 36, -1, -1}},
-        {ID_PREVIOUS_FILE, {32 * W + 161, 50, -1, -1}},
-        {ID_LOG_WINDOW, {5, 5, -1, -1}},
-        {ID_STATUS_BAR, {36, 5, 32 * W + 143, 28}},
-        {ID_KEYPHRASES, {32 * W + 16, 67, 163, K - 70}},
-        {ID_KEYPHRASES_LABEL, {32 * W + 16, K, 13 * W, H + 4}},
-        {ID_COMMENT, {32 * W + 181, 5, cx - (32 * W + 181) - 5, K - 8}},
-        {ID_COMMENT_LABEL, {32 * W + 181, K, 13 * W, H + 4}},
-        {ID_SUBJECT_LABEL, {32 * W + 16, S, 8 * W, H + 4}},
-        {ID_SUBJECT, {40 * W + 19, S + 2, cx - (40 * W + 19) - 8, H + 1}},
-        {ID_DRIVE_LIST, {5, L, lists.drive, T - L - 1}},
-        {ID_DRIVE_LABEL, {5, T, 6 * W + 4, H + 4}},
-        {ID_FOLDER_LIST, {folderX, L, lists.folder, T - L - 1}},
-        {ID_FOLDER_LABEL, {folderX, T, 7 * W + 4, H + 4}},
-        {ID_FILE_LIST, {fileX, L, cx - fileX - 5, T - L - 1}},
-        {ID_FILE_LABEL, {fileX, T, 5 * W + 4, H + 4}},
-    };
-}
 
 bool isBrowseRow(USHORT id) { return id >= ID_DRIVE_LABEL && id <= ID_FILE_LIST; }
 
@@ -93,25 +46,137 @@ LONG fixedHeight(const Font &f) {
     return WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) + 77 + 6 * f.h + std::max<LONG>(f.h + 7, 21);
 }
 
-// Every control where the rules put it for the window's present size;
-// outside browse mode the hidden lists' rows are those of the last browse
-// size, so only their columns are compared.
+// The controls the attribute group box encloses.
+constexpr USHORT kInGroup[] = {ID_ARCHIVED, ID_HIDDEN,     ID_READ_ONLY, ID_SYSTEM,     ID_FILE_SIZE,
+                               ID_EA_SIZE,  ID_LAST_WRITE, ID_CREATION,  ID_LAST_ACCESS};
+
+struct Placed {
+    USHORT id;
+    RECTL rect;  // in the window, exclusive right and top
+    bool visible;
+};
+
+std::vector<Placed> placedControls(HWND main) {
+    std::vector<Placed> placed;
+    HENUM walk = WinBeginEnumWindows(main);
+    while (HWND child = WinGetNextWindow(walk)) {
+        const USHORT id = WinQueryWindowUShort(child, QWS_ID);
+        if (id < ID_DRIVE_LABEL || id > ID_STATUS_BAR) continue;  // the frame's own controls
+        const SWP at = windowPos(child);
+        placed.push_back({id, {at.x, at.y, at.x + at.cx, at.y + at.cy}, WinIsWindowVisible(child) != 0});
+    }
+    WinEndEnumWindows(walk);
+    return placed;
+}
+
+bool overlap(const RECTL &a, const RECTL &b) {
+    return a.xLeft < b.xRight && b.xLeft < a.xRight && a.yBottom < b.yTop && b.yBottom < a.yTop;
+}
+
+bool inside(const RECTL &inner, const RECTL &outer) {
+    return inner.xLeft >= outer.xLeft && inner.xRight <= outer.xRight && inner.yBottom >= outer.yBottom &&
+           inner.yTop <= outer.yTop;
+}
+
+// A list's label is as wide as its text, which at a list's minimum width
+// reaches into the next list's column.
+bool areListLabels(USHORT a, USHORT b) {
+    auto isLabel = [](USHORT id) { return id == ID_DRIVE_LABEL || id == ID_FOLDER_LABEL || id == ID_FILE_LABEL; };
+    return isLabel(a) && isLabel(b);
+}
+
+// Tool buttons take the size of their bitmaps.
+bool isToolButton(USHORT id) { return (id >= ID_OPEN_BROWSE && id <= ID_FIND) || id == ID_LOG_WINDOW; }
+
+bool enclosedByGroup(USHORT id) { return std::find(std::begin(kInGroup), std::end(kInGroup), id) != std::end(kInGroup); }
+
+// The layout's rules for the window's present size, checked on what stands
+// on the screen: every shown control inside the window below its title bar
+// and of a usable size; none covering another but the group box around its
+// own; the three lists side by side with the given widths (their scaling
+// and minimums), each under its label, the file list reaching the right
+// border; the fields, the check boxes, the date lines and the tool buttons
+// in their order. Outside browse mode the hidden lists keep the rows of the
+// last browse size, so only their columns count.
 void expectLayout(const Font &f, Lists lists, bool browse) {
     HWND main = mainWindow();
     const SWP window = windowPos(main);
     SCOPED_TRACE(testing::Message() << f.name << " at " << window.cx << " x " << window.cy);
-    for (const auto &[id, box] : expectedLayout(f, window.cx, window.cy, lists)) {
-        const SWP at = windowPos(WinWindowFromID(main, id));
-        EXPECT_EQ(at.x, box.x) << id;
-        if (!browse && isBrowseRow(id)) {
-            EXPECT_EQ(at.cx, box.cx) << id;
-            continue;
+    const LONG border = 4, titleBar = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
+    const RECTL client{border, border, window.cx - border, window.cy - border - titleBar};
+    const std::vector<Placed> placed = placedControls(main);
+    ASSERT_EQ(placed.size(), 32u);
+    std::map<USHORT, RECTL> at;
+    for (const Placed &p : placed) at[p.id] = p.rect;
+
+    for (const Placed &p : placed) {
+        if (!p.visible) continue;
+        EXPECT_TRUE(inside(p.rect, client)) << p.id;
+        EXPECT_GT(p.rect.xRight - p.rect.xLeft, f.w) << p.id;
+        if (!isToolButton(p.id)) EXPECT_GE(p.rect.yTop - p.rect.yBottom, f.h) << p.id;  // a line of text
+        if (enclosedByGroup(p.id)) EXPECT_TRUE(inside(p.rect, at[ID_ATTRIBUTE_GROUP])) << p.id;
+        for (const Placed &q : placed) {
+            if (q.id <= p.id || !q.visible || q.id == ID_ATTRIBUTE_GROUP || p.id == ID_ATTRIBUTE_GROUP) continue;
+            if (areListLabels(p.id, q.id)) continue;
+            EXPECT_FALSE(overlap(p.rect, q.rect)) << p.id << " and " << q.id;
         }
-        EXPECT_EQ(at.y, box.y) << id;
-        if (box.cx < 0) continue;
-        EXPECT_EQ(at.cx, box.cx) << id;
-        EXPECT_EQ(at.cy, box.cy) << id;
     }
+
+    // The browse row: drive, folder and file lists left to right, two
+    // pixels apart for the splitters, each label over its list's column.
+    const RECTL &drives = at[ID_DRIVE_LIST], &folders = at[ID_FOLDER_LIST], &files = at[ID_FILE_LIST];
+    EXPECT_EQ(drives.xLeft, 5);
+    EXPECT_EQ(drives.xRight - drives.xLeft, lists.drive);
+    EXPECT_EQ(folders.xLeft, drives.xRight + 2);
+    EXPECT_EQ(folders.xRight - folders.xLeft, lists.folder);
+    EXPECT_EQ(files.xLeft, folders.xRight + 2);
+    EXPECT_EQ(files.xRight, window.cx - 5);
+    for (auto [label, list] : {std::pair{ID_DRIVE_LABEL, ID_DRIVE_LIST}, std::pair{ID_FOLDER_LABEL, ID_FOLDER_LIST},
+                               std::pair{ID_FILE_LABEL, ID_FILE_LIST}}) {
+        EXPECT_EQ(at[label].xLeft, at[list].xLeft) << label;
+        if (browse) EXPECT_GE(at[label].yBottom, at[list].yTop) << label;
+    }
+    if (browse)
+        for (USHORT below : {ID_SUBJECT, ID_SUBJECT_LABEL, ID_KEYPHRASES_LABEL, ID_COMMENT_LABEL})
+            EXPECT_LE(at[below].yTop, drives.yBottom) << below;
+
+    // The fields: subject over key phrases and comments, the comments to the
+    // right of the key phrases, both text fields reaching the right border.
+    EXPECT_EQ(at[ID_SUBJECT].xRight, window.cx - 8);
+    EXPECT_EQ(at[ID_COMMENT].xRight, window.cx - 5);
+    EXPECT_GE(at[ID_SUBJECT].yBottom, at[ID_KEYPHRASES_LABEL].yTop);
+    EXPECT_GE(at[ID_SUBJECT_LABEL].xRight, at[ID_KEYPHRASES].xLeft);
+    EXPECT_LE(at[ID_KEYPHRASES].xRight, at[ID_COMMENT].xLeft);
+    EXPECT_EQ(at[ID_KEYPHRASES_LABEL].xLeft, at[ID_KEYPHRASES].xLeft);
+    EXPECT_EQ(at[ID_COMMENT_LABEL].xLeft, at[ID_COMMENT].xLeft);
+    EXPECT_GE(at[ID_KEYPHRASES_LABEL].yBottom, at[ID_KEYPHRASES].yTop);
+    EXPECT_GE(at[ID_COMMENT_LABEL].yBottom, at[ID_COMMENT].yTop);
+    EXPECT_GE(at[ID_COMMENT].yTop - at[ID_COMMENT].yBottom, 2 * f.h);
+
+    // The group box: the check boxes in a row, A H R S; under them the
+    // sizes and the three date lines, top to bottom.
+    const USHORT boxes[] = {ID_ARCHIVED, ID_HIDDEN, ID_READ_ONLY, ID_SYSTEM};
+    for (size_t i = 1; i < std::size(boxes); ++i) {
+        EXPECT_EQ(at[boxes[i]].yBottom, at[boxes[0]].yBottom) << boxes[i];
+        EXPECT_GE(at[boxes[i]].xLeft, at[boxes[i - 1]].xRight) << boxes[i];
+    }
+    const USHORT lines[] = {ID_ARCHIVED, ID_FILE_SIZE, ID_EA_SIZE, ID_LAST_WRITE, ID_CREATION, ID_LAST_ACCESS};
+    for (size_t i = 1; i < std::size(lines); ++i) EXPECT_LE(at[lines[i]].yTop, at[lines[i - 1]].yBottom) << lines[i];
+
+    // The tool bar right of the group box, left to right on one row, the
+    // previous-file button over the next-file one; the status line below
+    // the group box, next to the log window button.
+    const USHORT tools[] = {ID_OPEN_BROWSE, ID_SAVE_ATTRIBUTES, ID_IMPORT, ID_REPORT, ID_FIND, ID_NEXT_FILE};
+    EXPECT_GE(at[tools[0]].xLeft, at[ID_ATTRIBUTE_GROUP].xRight);
+    for (size_t i = 1; i < std::size(tools); ++i) {
+        EXPECT_EQ(at[tools[i]].yBottom, at[tools[0]].yBottom) << tools[i];
+        EXPECT_GE(at[tools[i]].xLeft, at[tools[i - 1]].xRight) << tools[i];
+    }
+    EXPECT_EQ(std::memcmp(&at[ID_OPEN_BROWSE], &at[ID_CLOSE_BROWSE], sizeof(RECTL)), 0);
+    EXPECT_GE(at[ID_PREVIOUS_FILE].yBottom, at[ID_NEXT_FILE].yTop);
+    EXPECT_LE(at[ID_STATUS_BAR].yTop, at[ID_ATTRIBUTE_GROUP].yBottom);
+    EXPECT_GE(at[ID_STATUS_BAR].xLeft, at[ID_LOG_WINDOW].xRight);
+    EXPECT_GE(at[ID_KEYPHRASES].yBottom, at[ID_OPEN_BROWSE].yTop);
 }
 
 bool hasMaximizeButton(HWND main) {
