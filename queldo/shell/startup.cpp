@@ -157,7 +157,8 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
         const char *arg = argv[i];
         if (isProfileOption(arg)) {
             char profile[kTextSize];
-            if (queryFullPath(arg + 2, profile))
+            PCSZ name = arg + 2;
+            if (name[0] == '/' ? queryDrivePath(name, profile) : queryFullPath(name, profile))
                 std::strcpy(app->profilePath, profile);
             else
                 showUsage();

@@ -172,23 +172,26 @@ TEST_F(CommandLine, Cases) {
 }
 
 // A word beginning with a slash is the host's name of a file, folder or
-// mask on one of the drives.
+// mask on one of the drives; so is a profile named that way.
 TEST_F(CommandLine, HostPathsNameTheirDrivePath) {
     const struct {
         std::string arg;
         const char *dir, *name;
     } cases[] = {{root + "/Folder/File.txt", "D:\\Folder", "File.txt"},
+                 {"-p" + root + "/cfg/my.ini", "", ""},
                  {root + "/Folder/Sub/", "D:\\Folder\\Sub", "\\"},
                  {root + "/Folder/*.txt", "D:\\Folder", "*.txt"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arg);
         ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
         std::memset(&app.curPath, 0, sizeof app.curPath);
+        std::strcpy(app.profilePath, "D:\\Prog\\queldo.ini");
         char *argv[] = {const_cast<char *>("queldo"), const_cast<char *>(c.arg.c_str())};
         MessageBoxes boxes;
         readCommandLine(&app, 2, argv);
         EXPECT_STREQ(app.curPath.dir, c.dir);
         EXPECT_STREQ(app.curPath.name, c.name);
+        EXPECT_STREQ(app.profilePath, c.arg[0] == '-' ? "D:\\cfg\\my.ini" : "D:\\Prog\\queldo.ini");
         EXPECT_TRUE(boxes.texts().empty());
     }
 }
