@@ -10,6 +10,7 @@
 #include "bseerr.h"
 #include "dos/drive_table.h"
 #include "dos/host_path.h"
+#include "dos/name_mapping.h"
 #include "dos/wildcard.h"
 
 namespace os2::dos {
@@ -75,7 +76,7 @@ std::string ResolvedPath::drivePath() const {
     out += ":\\";
     for (size_t i = 0; i < components.size(); ++i) {
         if (i) out += '\\';
-        out += components[i];
+        out += os2NameOf(components[i]);
     }
     return out;
 }
@@ -103,8 +104,9 @@ APIRET resolveDrivePath(std::string_view path, ResolvedPath &out) {
         if (part == "..") {
             if (!components.empty()) components.pop_back();
         } else if (!part.empty() && part != ".") {
-            if (part.size() > kMaxComponent) return ERROR_FILENAME_EXCED_RANGE;
-            components.emplace_back(part);
+            std::string host = hostNameOf(part);
+            if (host.size() > kMaxComponent) return ERROR_FILENAME_EXCED_RANGE;
+            components.push_back(std::move(host));
         }
         pos = end + 1;
     }

@@ -15,7 +15,7 @@ namespace os2::dos {
 
 struct ResolvedPath {
     int drive = -1;                       // 0 = A
-    std::vector<std::string> components;  // below the drive root, spelled as on disk where found
+    std::vector<std::string> components;  // below the drive root, host names spelled as on disk where found
 
     bool isRoot() const { return components.empty(); }
     std::string hostPath() const;

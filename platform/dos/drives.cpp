@@ -12,6 +12,7 @@
 #include "bseerr.h"
 #include "dos/drive_paths.h"
 #include "dos/drive_table.h"
+#include "dos/name_mapping.h"
 #include "dos/path_errors.h"
 
 namespace os2::dos {
@@ -53,7 +54,7 @@ extern "C" APIRET APIENTRY DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG 
     std::string path;
     for (size_t i = 0; i < d->currentDir.size(); ++i) {
         if (i) path += '\\';
-        path += d->currentDir[i];
+        path += os2NameOf(d->currentDir[i]);
     }
     if (!pBuf || *pcbBuf < path.size() + 1) {
         *pcbBuf = static_cast<ULONG>(path.size() + 1);

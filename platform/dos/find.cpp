@@ -13,6 +13,7 @@
 #include "dos/ea_store.h"
 #include "dos/file_status.h"
 #include "dos/host_path.h"
+#include "dos/name_mapping.h"
 #include "dos/path_errors.h"
 #include "dos/wildcard.h"
 
@@ -44,7 +45,7 @@ public:
     int open() {
         if (!hasWildcards(pattern_)) {
             // One name: looked up directly, in any case.
-            std::string exact = joinHostPath(folder_, {pattern_});
+            std::string exact = joinHostPath(folder_, {hostNameOf(pattern_)});
             struct stat st;
             if (lstat(exact.c_str(), &st) == 0) {
                 single_ = pattern_;
@@ -115,13 +116,15 @@ private:
                 host += name;
                 inFolder = true;
             }
-            if (!nameWanted(name)) continue;
+            // The pattern and the caller see the OS/2 name.
+            const std::string shown = inFolder ? os2NameOf(name) : name;
+            if (!nameWanted(shown)) continue;
             HostFile file{std::move(host)};
             if (inFolder) {
                 file.folderFd = dirfd(dir_);
                 file.nameInFolder = name;
             }
-            if (accept(name, file, entry)) return true;
+            if (accept(shown, name, file, entry)) return true;
         }
         return false;
     }
@@ -134,15 +137,15 @@ private:
         return matchesPattern(pattern_, name);
     }
 
-    bool accept(const std::string &name, const HostFile &file, Entry &entry) {
+    bool accept(const std::string &shown, const std::string &hostName, const HostFile &file, Entry &entry) {
         // An entry that vanished since the folder was read is skipped.
-        if (queryFileStatus(file, name, entry.status) != NO_ERROR) return false;
+        if (queryFileStatus(file, hostName, entry.status) != NO_ERROR) return false;
         ULONG a = entry.status.attrFile;
         ULONG mustHave = (attributes_ >> 8) & kAttributeBits;
         if (a & kMayHaveBits & ~attributes_) return false;
         if ((a & mustHave) != mustHave) return false;
         if (level_ == FIL_QUERYEASIZE && queryEaListSize(file, entry.cbList) != NO_ERROR) entry.cbList = 4;
-        entry.name = name;
+        entry.name = shown;
         return true;
     }
 

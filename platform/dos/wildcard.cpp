@@ -32,10 +32,21 @@ private:
             return false;
         }
         if (c == '?') {
-            if (si < s_.size() && match(pi + 1, si + 1)) return true;
+            if (si < s_.size() && match(pi + 1, si + characterLength(si))) return true;
             return (si == s_.size() || s_[si] == '.') && match(pi + 1, si);
         }
         return si < s_.size() && fold(c) == fold(s_[si]) && match(pi + 1, si + 1);
+    }
+
+    // The bytes of the name's character at si: a whole UTF-8 sequence, or
+    // one byte that starts none.
+    size_t characterLength(size_t si) const {
+        const auto lead = static_cast<unsigned char>(s_[si]);
+        const size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || lead >= 0xF8 || si + length > s_.size()) return 1;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(s_[si + k]) & 0xC0) != 0x80) return 1;
+        return length;
     }
 
     std::string_view p_, s_;

@@ -6,7 +6,8 @@
 namespace os2::dos {
 
 // Case-insensitive (ASCII letters). `*` matches any run of characters,
-// dots included; `?` matches one character, or none at the end of the name
+// dots included; `?` matches one character (a whole UTF-8 sequence, else
+// one byte), or none at the end of the name
 // or before a dot. A pattern ending in ".*" also matches names without a
 // dot ("*.*" matches everything); a pattern ending in a single "." matches
 // only names without a dot.

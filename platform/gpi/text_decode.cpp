@@ -1,5 +1,7 @@
 #include "gpi/text_decode.h"
 
+#include "core/private_use_names.h"
+
 namespace os2::gpi {
 
 namespace {
@@ -40,6 +42,13 @@ uint32_t utf8Sequence(std::string_view s, size_t i, char32_t &cp) {
 }
 }  // namespace
 
+char32_t displayedCharacter(char32_t codepoint) {
+    if (codepoint < kFirstPrivateUseName || codepoint > kLastPrivateUseName) return codepoint;
+    if (codepoint >= kFirstPrivateUseSpecial)
+        return static_cast<unsigned char>(kPrivateUseSpecials[codepoint - kFirstPrivateUseSpecial]);
+    return 0x2400 + (codepoint - kFirstPrivateUseName + 1);  // the control pictures
+}
+
 char32_t cp850ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kCp850High[byte - 0x80]; }
 
 std::vector<DecodedChar> decodeText(std::string_view bytes) {
@@ -53,7 +62,7 @@ std::vector<DecodedChar> decodeText(std::string_view bytes) {
             out.push_back({cp850ToUnicode(b), static_cast<uint32_t>(i), 1});
             ++i;
         } else {
-            out.push_back({cp, static_cast<uint32_t>(i), len});
+            out.push_back({displayedCharacter(cp), static_cast<uint32_t>(i), len});
             i += len;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -53,6 +54,19 @@ BOOL queryHostTempFolder(PCHAR path) {
 }
 
 BOOL queryDrivePath(PCSZ hostPath, PCHAR path) { return putDrivePath(hostPath, path); }
+
+BOOL queryHostSpecification(PCSZ hostPath, PCHAR path) {
+    const std::filesystem::path host(hostPath);
+    const std::string last = host.filename().string();
+    std::error_code ec;
+    if (last.find_first_of("*?") == std::string::npos || std::filesystem::exists(host, ec))
+        return putDrivePath(hostPath, path);
+    if (!putDrivePath(host.parent_path().string(), path)) return FALSE;
+    const size_t length = std::strlen(path);
+    const char *separator = path[length - 1] == '\\' ? "" : "\\";
+    return std::snprintf(path + length, kTextSize - length, "%s%s", separator, last.c_str()) <
+           static_cast<int>(kTextSize - length);
+}
 
 BOOL makeFolderPrivate(PCSZ folder) {
     std::string host = os2::dos::hostPathFor(folder);

@@ -132,7 +132,7 @@ bool isProfileOption(PCSZ arg) { return arg[0] == '-' && (arg[1] == 'P' || arg[1
 // ("D:x" is D:\x), relative to the current folder, or, beginning with "/",
 // a host path on a mapped drive.
 BOOL specificationPath(PCSZ arg, PCHAR fullPath) {
-    if (arg[0] == '/') return queryDrivePath(arg, fullPath);
+    if (arg[0] == '/') return queryHostSpecification(arg, fullPath);
     if (arg[0] && arg[1] == ':') {
         if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) return FALSE;
         std::strcpy(fullPath, arg);

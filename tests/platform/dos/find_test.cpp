@@ -1,5 +1,6 @@
 // DosFindFirst/DosFindNext/DosFindClose on real folders.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -153,6 +154,57 @@ TEST(Wildcards, Os2PatternRules) {
         {"abc.*", "abc", true},      {"*.", "abc", true},        {"*.", "abc.d", false},
         {"a*b*c", "aXXbYYc", true},  {"a*b*c", "aXXbYY", false}, {"FILE", "file", true},
         {"*", ".", true},            {"*.*", "..", true},        {"??", "..", true},
+        {"a?c", "a\xC3\xBC" "c", true},  // one character, two bytes
+        {"a?c", "a\xEF\x80\xA1" "c", true},  // the mapped '*' of a host name
+        {"a?c", "a\xFC" "c", true},   // a byte that is no UTF-8
     };
     for (const Case &c : cases) EXPECT_EQ(os2::dos::matchesPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+// Host names holding characters an OS/2 name cannot: each is listed under
+// its own OS/2 name, which reaches that file and no other, and never acts
+// as a separator, a drive or a wildcard.
+TEST_F(Find, HostNamesWithOs2SeparatorsAndWildcardsAreMappedBothWays) {
+    const struct {
+        const char *host, *os2;
+    } kNames[] = {
+        {"a\\b", "a\xEF\x80\xA6" "b"},
+        {"10:30 notes.txt", "10\xEF\x80\xA2" "30 notes.txt"},
+        {"we*rd.txt", "we\xEF\x80\xA1" "rd.txt"},
+        {"tab\there", "tab\xEF\x80\x89" "here"},
+        {"q\"<>?|", "q\xEF\x80\xA0\xEF\x80\xA3\xEF\x80\xA4\xEF\x80\xA5\xEF\x80\xA7"},
+        {"caf\xE9", "caf\xE9"},  // no UTF-8: as it is
+    };
+    std::filesystem::create_directories(host("Sub/a"));
+    writeFile("Sub/a/b", "not this one");
+    writeFile("Sub/b", "nor this one");
+    std::set<std::string> expected{".", "..", "b", "a"};
+    for (const auto &n : kNames) {
+        writeFile(std::string("Sub/") + n.host, n.host);
+        expected.insert(n.os2);
+    }
+    EXPECT_EQ(names("D:\\Sub\\*", FILE_DIRECTORY | 0x27), expected);
+    for (const auto &n : kNames) {
+        SCOPED_TRACE(n.host);
+        const std::string path = std::string("D:\\Sub\\") + n.os2;
+        FILESTATUS3 status;
+        ASSERT_EQ(DosQueryPathInfo(path.c_str(), FIL_STANDARD, &status, sizeof status), NO_ERROR);
+        EXPECT_EQ(status.cbFile, std::strlen(n.host));
+        EXPECT_EQ(names(path.c_str(), 0x27), std::set<std::string>{n.os2});  // no wildcard
+        char full[CCHMAXPATH];
+        ASSERT_EQ(DosQueryPathInfo(path.c_str(), FIL_QUERYFULLNAME, full, sizeof full), NO_ERROR);
+        EXPECT_EQ(std::string(full), path);
+        status.attrFile = FILE_HIDDEN;
+        ASSERT_EQ(DosSetPathInfo(path.c_str(), FIL_STANDARD, &status, sizeof status, 0), NO_ERROR);
+        EXPECT_FALSE(xattr(std::string("Sub/") + n.host, "user.DOSATTRIB").empty());
+    }
+    EXPECT_TRUE(xattr("Sub/a/b", "user.DOSATTRIB").empty());
+    EXPECT_TRUE(xattr("Sub/b", "user.DOSATTRIB").empty());
+    // A folder of such a name is current under its OS/2 name.
+    std::filesystem::create_directories(host("Sub/x:y"));
+    ASSERT_EQ(DosSetCurrentDir("D:\\Sub\\x\xEF\x80\xA2y"), NO_ERROR);
+    char current[CCHMAXPATH];
+    ULONG cb = sizeof current;
+    ASSERT_EQ(DosQueryCurrentDir(4, reinterpret_cast<PBYTE>(current), &cb), NO_ERROR);
+    EXPECT_STREQ(current, "Sub\\x\xEF\x80\xA2y");
 }

@@ -262,3 +262,23 @@ TEST(Text, InvalidUtf8IsDrawnThroughCodePage850) {
     EXPECT_LT(p[1].x, p[2].x);
     EXPECT_EQ(p[2].x, p[3].x);
 }
+
+// The private-use characters of host file names are drawn as what they
+// stand for: a\b, 10:30 and a tab's control picture read as they are.
+TEST(Text, PrivateUseCharactersOfFileNamesShowWhatTheyStandFor) {
+    const struct {
+        const char *mapped, *shown;
+    } cases[] = {{"a\xEF\x80\xA6" "b", "a\\b"},
+                 {"10\xEF\x80\xA2" "30", "10:30"},
+                 {"\xEF\x80\xA0\xEF\x80\xA1\xEF\x80\xA3\xEF\x80\xA4\xEF\x80\xA5\xEF\x80\xA7", "\"*<>?|"},
+                 {"t\xEF\x80\x89", "t\xE2\x90\x89"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        Canvas mapped(120, 20, kPaper), shown(120, 20, kPaper);
+        POINTL at{2, 5};
+        GpiCharStringAt(mapped.hps(), &at, static_cast<LONG>(std::strlen(c.mapped)), const_cast<PCH>(c.mapped));
+        GpiCharStringAt(shown.hps(), &at, static_cast<LONG>(std::strlen(c.shown)), const_cast<PCH>(c.shown));
+        EXPECT_TRUE(sameImage(mapped, shown));
+        EXPECT_GT(inked(mapped, {0, 0, 120, 20}), 0);
+    }
+}

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <vector>
 
 #include "platform/dos/ea_lists.h"
@@ -229,19 +230,57 @@ TEST_F(Save, SeveralFilesGetOnlyTheChosenItems) {
     }
 }
 
-TEST_F(Save, ANameTheSystemCannotTakeIsNeverWritten) {
-    writeFile("sub/we*rd.txt", "text");
-    User user({[] { command(CMD_SELECT_ALL); }, [] { command(ID_SAVE_ATTRIBUTES); },
-               [] {
-                   clickIn(multipleSave(), ID_MULTI_COMMENTS);
-                   clickIn(multipleSave(), ID_MULTI_OK);
-               },
-               [] { press(VK_F4, true); }, discardEdits});
-    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\a.txt"}), 0);
-    ASSERT_EQ(user.messages().size(), 1u);
-    EXPECT_NE(user.messages()[0].find("we*rd.txt: its name cannot be used here"), std::string::npos)
-        << user.messages()[0];
-    EXPECT_TRUE(xattr("sub/we*rd.txt", "user..COMMENTS").empty());
+// Host names an OS/2 name cannot hold, beside names they could be taken
+// for: each is chosen alone through the list, the command line (its host
+// path) and a drop, and its edit reaches it and nothing else.
+TEST_F(Save, HostNamesAnOs2NameCannotHoldAreEditedAlone) {
+    const struct {
+        const char *host, *os2;
+    } names[] = {{"a\\b", "a\xEF\x80\xA6" "b"},
+                 {"10:30 notes.txt", "10\xEF\x80\xA2" "30 notes.txt"},
+                 {"we*rd.txt", "we\xEF\x80\xA1" "rd.txt"},
+                 {"tab\there", "tab\xEF\x80\x89" "here"},
+                 {"caf\xE9.txt", "caf\xE9.txt"}};
+    std::vector<std::string> everyFile{"sub/a/b", "sub/b.txt", "sub/weXrd.txt", "sub/c.txt"};
+    for (const auto &n : names) everyFile.push_back(std::string("sub/") + n.host);
+    for (const std::string &file : everyFile) writeFile(file, "text");
+    enum class Way { list, commandLine, drop };
+    for (const auto &n : names) {
+        for (Way way : {Way::list, Way::commandLine, Way::drop}) {
+            SCOPED_TRACE(testing::Message() << n.host << " by way " << static_cast<int>(way));
+            const std::string hostPath = host(std::string("sub/") + n.host);
+            std::string title;
+            std::vector<User::Step> steps;
+            if (way == Way::list)
+                steps.push_back([&n] {
+                    const std::vector<std::string> items = itemsOf(ID_FILE_LIST);
+                    const auto at = std::find(items.begin(), items.end(), n.os2);
+                    ASSERT_NE(at, items.end());
+                    enterItem(ID_FILE_LIST, static_cast<SHORT>(at - items.begin()));
+                });
+            if (way == Way::drop)
+                steps.push_back([&hostPath] {
+                    const char *paths[] = {hostPath.c_str()};
+                    const POINTL at = centreOf(WinWindowFromID(mainWindow(), FID_TITLEBAR));
+                    PmtDropFiles(at.x, at.y, paths, 1);
+                });
+            steps.push_back([] { typeInto(ID_COMMENT, "mine"); });
+            steps.push_back([&title] {
+                title = titleOf(mainWindow());
+                command(ID_SAVE_ATTRIBUTES);
+            });
+            steps.push_back([] { press(VK_F4, true); });
+            User user(steps);
+            EXPECT_EQ(run({"-pD:\\my.ini", way == Way::commandLine ? hostPath.c_str() : "D:\\sub\\c.txt"}), 0);
+            EXPECT_TRUE(user.messages().empty()) << user.messages().front();
+            EXPECT_EQ(title, std::string("D:\\sub\\") + n.os2);
+            for (const std::string &file : everyFile) {
+                const bool mine = file == std::string("sub/") + n.host;
+                EXPECT_EQ(xattr(file, "user..COMMENTS").empty(), !mine) << file;
+            }
+            removexattr(hostPath.c_str(), "user..COMMENTS");
+        }
+    }
 }
 
 struct LeaveCase {
