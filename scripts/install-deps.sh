@@ -9,7 +9,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-droid-fallback
   attr zip unzip locales xvfb
   samba smbclient
 )

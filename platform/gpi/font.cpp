@@ -288,11 +288,69 @@ void FontInstance::fillMetrics(int points) {
     m.lSuperscriptYOffset = m.lXHeight;
 }
 
+namespace {
+
+// The installed face fontconfig offers for a character the PM face lacks,
+// as "file\nindex", or "" when none has it; asked once per character and
+// emphasis for the process.
+std::string fallbackFaceFor(char32_t codepoint, USHORT selection) {
+    static std::map<std::pair<char32_t, USHORT>, std::string> known;
+    const auto key = std::make_pair(codepoint, static_cast<USHORT>(selection & (FATTR_SEL_BOLD | FATTR_SEL_ITALIC)));
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    useFontconfig();
+    FcPattern *pattern = FcPatternCreate();
+    FcCharSet *wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, codepoint);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddInteger(pattern, FC_WEIGHT, (selection & FATTR_SEL_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, (selection & FATTR_SEL_ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern *found = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(wanted);
+    std::string face;
+    FcChar8 *file = nullptr;
+    FcCharSet *has = nullptr;
+    int index = 0;
+    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetCharSet(found, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codepoint)) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        face = std::string(reinterpret_cast<const char *>(file)) + '\n' + std::to_string(index);
+    }
+    if (found) FcPatternDestroy(found);
+    known[key] = face;
+    return face;
+}
+
+}  // namespace
+
+// The face and glyph index that draw a character: the PM face's own, else
+// a fallback face at the same pixel size.
+std::pair<FT_Face, FT_UInt> FontInstance::faceFor(char32_t codepoint) {
+    FT_Face ft = ft_->face;
+    if (FT_UInt index = FT_Get_Char_Index(ft, codepoint); index != 0 || codepoint < 0x20) return {ft, index};
+    const std::string key = fallbackFaceFor(codepoint, selection_);
+    if (key.empty()) return {ft, 0};
+    std::unique_ptr<FaceHandle> &fallback = fallbacks_[key];
+    if (!fallback) {
+        fallback = std::make_unique<FaceHandle>();
+        const size_t split = key.rfind('\n');
+        if (FT_New_Face(freetype(), key.substr(0, split).c_str(), std::stol(key.substr(split + 1)), &fallback->face) != 0)
+            fallback->face = nullptr;
+        else
+            FT_Set_Pixel_Sizes(fallback->face, 0, ft->size->metrics.y_ppem);
+    }
+    if (!fallback->face) return {ft, 0};
+    return {fallback->face, FT_Get_Char_Index(fallback->face, codepoint)};
+}
+
 const Glyph &FontInstance::glyph(char32_t codepoint) {
     if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
     Glyph &g = glyphs_[codepoint];
-    FT_Face ft = ft_->face;
-    FT_UInt index = FT_Get_Char_Index(ft, codepoint);
+    const auto [ft, index] = faceFor(codepoint);
     FT_Int32 flags = antialias_ ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
     if (FT_Load_Glyph(ft, index, flags) != 0) return g;
     FT_GlyphSlot slot = ft->glyph;

@@ -1,8 +1,10 @@
 // Fonts: PM face names mapped to host families through fontconfig, sized at
 // 96 dpi and rendered by FreeType, hinted and monochrome unless
-// OS2_ANTIALIAS=1 asks for greyscale.
+// OS2_ANTIALIAS=1 asks for greyscale. A character the face lacks is drawn
+// from the face fontconfig offers for it, at the same size.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "gpi/font_name.h"
+
+struct FT_FaceRec_;
 
 namespace os2::gpi {
 
@@ -51,7 +55,13 @@ private:
     void fillMetrics(int points);
 
     struct FaceHandle;
+    // The FreeType face (an FT_Face) and glyph index that draw codepoint.
+    std::pair<::FT_FaceRec_ *, unsigned> faceFor(char32_t codepoint);
+
     std::unique_ptr<FaceHandle> ft_;
+    // Faces of other families for the characters this one lacks, by the
+    // file and index fontconfig gave, each at this font's pixel size.
+    std::map<std::string, std::unique_ptr<FaceHandle>> fallbacks_;
     ResolvedFace face_;
     USHORT selection_ = 0;
     bool antialias_ = false;

@@ -282,3 +282,29 @@ TEST(Text, PrivateUseCharactersOfFileNamesShowWhatTheyStandFor) {
         EXPECT_GT(inked(mapped, {0, 0, 120, 20}), 0);
     }
 }
+
+// Characters the face lacks come from an installed face that has them (the
+// install script installs one with Japanese), at the same size: "日" and
+// "本" draw two different glyphs, not the same box, within the line.
+TEST(Text, CharactersTheFaceLacksAreDrawnFromAFallbackFace) {
+    FONTMETRICS fm = metricsOf("9.WarpSans");
+    std::vector<int> ink;
+    std::vector<Canvas> drawn;
+    drawn.reserve(2);
+    for (const char *character : {"\xE6\x97\xA5", "\xE6\x9C\xAC"}) {
+        drawn.emplace_back(40, 30, kPaper);
+        Canvas &c = drawn.back();
+        useFont(c.hps(), "9.WarpSans");
+        POINTL at{2, 8};
+        GpiCharStringAt(c.hps(), &at, 3, const_cast<PCH>(character));
+        ink.push_back(inked(c, {0, 0, 40, 30}));
+        // Nothing above the ascent or below the descent of the line.
+        EXPECT_EQ(inked(c, {0, 8 + static_cast<int32_t>(fm.lMaxAscender) + 1, 40, 30}), 0);
+        EXPECT_EQ(inked(c, {0, 0, 40, 8 - static_cast<int32_t>(fm.lMaxDescender) - 1}), 0);
+        std::vector<POINTL> p = positions(c.hps(), character);
+        EXPECT_GE(p[3].x - p[0].x, fm.lEmHeight - 2);  // a full-width character
+    }
+    EXPECT_GT(ink[0], 10);
+    EXPECT_GT(ink[1], 10);
+    EXPECT_FALSE(sameImage(drawn[0], drawn[1]));
+}
