@@ -176,8 +176,14 @@ void paint(EntryField &ef) {
     std::vector<LONG> x = offsetsX(ef, hps);
     const LONG x0 = originX(ef, x, area);
     FontBox fb = fontBox(hps);
-    const LONG baseline = area.yBottom + (area.yTop - area.yBottom - fb.height) / 2 + fb.descender;
-    GpiIntersectClipRectangle(hps, &area);
+    // The line of text fits its ascent and descent inside the frame when
+    // there is room, else inside the window: a field one line high (as
+    // dialogs place them) shows accents and descenders over its frame
+    // rather than cutting them off.
+    const RECTL rows = fb.height <= area.yTop - area.yBottom ? area : all;
+    const LONG baseline = rows.yBottom + (rows.yTop - rows.yBottom - fb.height) / 2 + fb.descender;
+    RECTL clip{area.xLeft, rows.yBottom, area.xRight, rows.yTop};
+    GpiIntersectClipRectangle(hps, &clip);
     drawText(hps, x0, baseline, shown, enabled ? pal.fore : pal.disabledFore);
     if (ef.focused && ef.hasSelection()) {
         RECTL sel{x0 + x[ef.selMin()], area.yBottom, x0 + x[ef.selMax()], area.yTop};

@@ -231,6 +231,31 @@ TEST_F(EntryField, Warp4LookPaleYellowSunkenAndPresentationColours) {
     EXPECT_EQ(pixel(ef, 100, 12), 0x0000FFu);
 }
 
+// A field one line of the font high (as dialog 100 places its subject)
+// shows accents, dots and descenders whole: as many rows of ink as a tall
+// field shows.
+TEST_F(EntryField, ALowFieldShowsTheWholeHeightOfItsText) {
+    const char *text = "iij \xC3\xBC\xC3\xBF \xC3\xA4\xC3\xB6\xC3\xBC \xC3\xA9\xC3\xA8 \xC3\xB1 gjpqy \xC3\x84\xC3\x96";
+    HWND tall = control(WC_ENTRYFIELD, text, ES_MARGIN, 20, 100, 300, 60, kId);
+    HPS hps = WinGetPS(tall);
+    FONTMETRICS fm{};
+    GpiQueryFontMetrics(hps, sizeof fm, &fm);
+    WinReleasePS(hps);
+    HWND low = control(WC_ENTRYFIELD, text, ES_MARGIN, 20, 20, 300, fm.lMaxBaselineExt + 1, kId + 1);
+    auto inkRows = [this](HWND h, LONG cy) {
+        int rows = 0;
+        for (LONG y = 0; y < cy; ++y) {
+            bool ink = false;
+            for (LONG x = 0; x < 300 && !ink; ++x) ink = pixel(h, x, y) == 0x000000u;
+            rows += ink;
+        }
+        return rows;
+    };
+    const int whole = inkRows(tall, 60);
+    EXPECT_GE(whole, fm.lMaxAscender);
+    EXPECT_EQ(inkRows(low, fm.lMaxBaselineExt + 1), whole);
+}
+
 TEST_F(EntryField, CreationDataAndDialogCode) {
     ENTRYFDATA d{sizeof(ENTRYFDATA), 4, 0, 0};
     HWND ef = control(WC_ENTRYFIELD, "abcdef", 0, 0, 0, 100, 20, 7, &d);
