@@ -422,6 +422,11 @@ private:
                 kernel::queueButton(button, ev.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                const int sign = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                kernel::queueWheel(sign * ev.wheel.x, sign * ev.wheel.y);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: key(ev.key); break;
             case SDL_TEXTINPUT: text(ev.text.text); break;

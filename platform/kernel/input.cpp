@@ -9,13 +9,17 @@
 #include "kernel/desktop.h"
 #include "kernel/focus.h"
 #include "kernel/system_values.h"
+#include "kernel/window_class.h"
 #include "kernel/window_tree.h"
 
 namespace os2::kernel {
 
 namespace {
 
-enum class RawKind { Move, Button, Key, ContextMenuKey };
+enum class RawKind { Move, Button, Key, ContextMenuKey, Wheel };
+
+// Lines one step of the wheel scrolls, as OS/2's wheel mouse drivers did.
+constexpr int kLinesPerWheelStep = 3;
 
 struct RawInput {
     RawKind kind = RawKind::Move;
@@ -29,6 +33,7 @@ struct RawInput {
     UCHAR scan = 0;
     uint32_t character = 0;
     USHORT modifiers = 0;
+    int32_t wheelX = 0, wheelY = 0;  // steps: right and up positive
 };
 
 struct ButtonState {
@@ -205,11 +210,31 @@ void cookKey(const RawInput &r) {
         deliver(target, WM_CONTEXTMENU, pointIn(target, r.pos), MPFROM2SHORT(0, FALSE), r);
 }
 
+// Wheel steps as PM's scroll messages to the window under the pointer, a
+// line each, the way OS/2's wheel mouse drivers sent them; over a scroll
+// bar they go to the scroll bar's owner, the window it scrolls.
+void cookWheel(const RawInput &r) {
+    Route rt = route(r.pos);
+    if (!rt.target || rt.hit == HT_DISCARD || rt.hit == HT_ERROR) return;
+    HWND target = rt.target;
+    USHORT id = WinQueryWindowUShort(target, QWS_ID);
+    static const std::string scrollBar = *classKey(WC_SCROLLBAR);
+    if (Window *w = findWindow(target); w && w->className == scrollBar && w->owner && findWindow(w->owner))
+        target = w->owner;
+    auto send = [&](ULONG msg, int32_t steps, USHORT back, USHORT forward) {
+        for (int32_t i = 0; i < std::abs(steps) * kLinesPerWheelStep; ++i)
+            deliver(target, msg, MPFROMSHORT(id), MPFROM2SHORT(0, steps > 0 ? back : forward), r);
+    };
+    send(WM_VSCROLL, r.wheelY, SB_LINEUP, SB_LINEDOWN);
+    send(WM_HSCROLL, -r.wheelX, SB_LINELEFT, SB_LINERIGHT);
+}
+
 void cook(const RawInput &r) {
     switch (r.kind) {
         case RawKind::Move: cookMove(r); break;
         case RawKind::Button: cookButton(r); break;
         case RawKind::Key: cookKey(r); break;
+        case RawKind::Wheel: cookWheel(r); break;
         case RawKind::ContextMenuKey:
             if (HWND t = keyboardTarget()) deliver(t, WM_CONTEXTMENU, pointIn(t, r.pos), MPFROM2SHORT(0, FALSE), r);
             break;
@@ -287,6 +312,14 @@ void queueText(std::string_view utf8) {
 }
 
 void queueContextMenuKey() { raw.push_back(makeRaw(RawKind::ContextMenuKey)); }
+
+void queueWheel(int32_t right, int32_t up) {
+    RawInput r = makeRaw(RawKind::Wheel);
+    r.wheelX = right;
+    r.wheelY = up;
+    r.modifiers = modifierFlags();
+    raw.push_back(r);
+}
 
 bool takeInput(MessageQueue &queue, const MessageFilter &filter, bool remove, QMSG &out) {
     for (;;) {

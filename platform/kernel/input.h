@@ -22,6 +22,8 @@ void queueKey(ULONG vk, UCHAR scan, bool down, bool repeat, uint32_t character);
 void queueText(std::string_view utf8);
 // The keyboard's menu key: WM_CONTEXTMENU to the focus window.
 void queueContextMenuKey();
+// Steps of the mouse wheel at the pointer: right and up positive.
+void queueWheel(int32_t right, int32_t up);
 
 bool takeInput(MessageQueue &queue, const MessageFilter &filter, bool remove, QMSG &out);
 

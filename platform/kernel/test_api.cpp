@@ -44,6 +44,8 @@ void PmtPointerMove(LONG x, LONG y) { queuePointerMove(x, y); }
 
 void PmtPointerButton(ULONG button, BOOL down) { queueButton(button, down != FALSE); }
 
+void PmtPointerWheel(LONG right, LONG up) { queueWheel(right, up); }
+
 void PmtKey(ULONG vk, BOOL down) { queueKey(vk, scanCodeOfVirtualKey(vk), down != FALSE, false, characterOfVirtualKey(vk)); }
 
 void PmtType(const char *utf8) {

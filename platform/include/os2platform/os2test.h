@@ -28,6 +28,8 @@ void PmtAdvanceClock(ULONG ms);
 /* Pointer input in desktop coordinates, origin lower left; buttons 1 to 3. */
 void PmtPointerMove(LONG x, LONG y);
 void PmtPointerButton(ULONG button, BOOL down);
+/* Steps of the mouse wheel at the pointer, right and up positive. */
+void PmtPointerWheel(LONG right, LONG up);
 
 /* Keyboard input: a virtual key (shift states follow the modifier keys
    pressed), or characters as UTF-8. */

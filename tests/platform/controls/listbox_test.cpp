@@ -495,3 +495,28 @@ TEST_F(ListBox, SubclassedFileListClearsAMultipleSelectionOnAPlainClick) {
 
 }  // namespace
 }  // namespace os2test
+
+namespace os2test {
+namespace {
+
+// The wheel scrolls the list under the pointer three lines a step, also
+// over its scroll bar.
+TEST_F(ListBox, TheWheelScrollsTheListUnderThePointer) {
+    HWND h = make();
+    for (int i = 0; i < 50; ++i) WinSendMsg(h, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("item"));
+    auto topIndex = [h] { return SHORT1FROMMR(WinSendMsg(h, LM_QUERYTOPINDEX, nullptr, nullptr)); };
+    for (POINTL at : {POINTL{50, 80}, POINTL{195, 80}}) {  // the items, the scroll bar
+        WinMapWindowPoints(h, HWND_DESKTOP, &at, 1);
+        PmtPointerMove(at.x, at.y);
+        PmtPointerWheel(0, -2);
+        PmtRunUntilIdle();
+        EXPECT_EQ(topIndex(), 6);
+        PmtPointerWheel(0, 1);
+        PmtRunUntilIdle();
+        EXPECT_EQ(topIndex(), 3);
+        WinSendMsg(h, LM_SETTOPINDEX, MPFROMSHORT(0), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace os2test

@@ -290,3 +290,27 @@ TEST_F(Mle, IgnoreTabLeavesTabToTheDialog) {
 
 }  // namespace
 }  // namespace os2test
+
+namespace os2test {
+namespace {
+
+TEST_F(Mle, TheWheelScrollsTheTextUnderThePointer) {
+    HWND h = make();
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "line\n";
+    setText(h, text);
+    WinSendMsg(h, MLM_SETFIRSTCHAR, MPFROMLONG(0), nullptr);
+    POINTL at{60, 60};
+    WinMapWindowPoints(h, HWND_DESKTOP, &at, 1);
+    PmtPointerMove(at.x, at.y);
+    PmtPointerWheel(0, -1);
+    PmtRunUntilIdle();
+    const LONG firstChar = LONGFROMMR(WinSendMsg(h, MLM_QUERYFIRSTCHAR, nullptr, nullptr));
+    EXPECT_EQ(firstChar, 3 * 5);  // three lines of "line\n" down
+    PmtPointerWheel(0, 1);
+    PmtRunUntilIdle();
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(h, MLM_QUERYFIRSTCHAR, nullptr, nullptr)), 0);
+}
+
+}  // namespace
+}  // namespace os2test
