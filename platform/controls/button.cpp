@@ -132,6 +132,16 @@ LONG checkedIndexInGroup(HWND hwnd) {
     return -1;
 }
 
+// PM's focus mark: a dotted rectangle around the text of the button that
+// has the focus, drawn in `format`'s place of it inside `area`.
+void drawTextFocusMark(HWND hwnd, HPS hps, const RECTL &area, std::string text, ULONG format) {
+    if (WinQueryFocus(HWND_DESKTOP) != hwnd || text.empty()) return;
+    RECTL extent = area;
+    WinDrawText(hps, -1, text.data(), &extent, 0, 0, format | DT_QUERYEXTENT);
+    const RECTL ring{extent.xLeft - 2, extent.yBottom - 1, extent.xRight + 2, extent.yTop + 1};
+    drawFocusRect(hps, ring, SYSCLR_WINDOWTEXT);
+}
+
 void paintPush(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, const std::string &text) {
     const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
     RECTL face = all;
@@ -153,12 +163,7 @@ void paintPush(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, co
     const ULONG halftone = WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE;
     std::string t = text;
     WinDrawText(hps, -1, t.data(), &area, SYSCLR_MENUTEXT, 0, DT_CENTER | DT_VCENTER | DT_MNEMONIC | halftone);
-    if (WinQueryFocus(HWND_DESKTOP) == hwnd) {
-        RECTL extent = area;
-        WinDrawText(hps, -1, t.data(), &extent, 0, 0, DT_CENTER | DT_VCENTER | DT_MNEMONIC | DT_QUERYEXTENT);
-        RECTL ring{extent.xLeft - 2, extent.yBottom - 1, extent.xRight + 2, extent.yTop + 1};
-        WinDrawBorder(hps, &ring, 1, 1, SYSCLR_BUTTONDARK, 0, DB_STANDARD);
-    }
+    drawTextFocusMark(hwnd, hps, area, text, DT_CENTER | DT_VCENTER | DT_MNEMONIC);
 }
 
 void paintCheck(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, const std::string &text) {
@@ -179,6 +184,7 @@ void paintCheck(HWND hwnd, HPS hps, const RECTL &all, const ButtonRecord &rec, c
     std::string t = text;
     WinDrawText(hps, -1, t.data(), &area, SYSCLR_WINDOWTEXT, 0,
                 DT_LEFT | DT_VCENTER | DT_MNEMONIC | (WinIsWindowEnabled(hwnd) ? 0 : DT_HALFTONE));
+    drawTextFocusMark(hwnd, hps, area, text, DT_LEFT | DT_VCENTER | DT_MNEMONIC);
 }
 
 void paint(HWND hwnd) {

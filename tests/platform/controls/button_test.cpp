@@ -230,3 +230,36 @@ TEST_F(Button, BitmapFaceAtRestPressedAndDisabled) {
 
 }  // namespace
 }  // namespace os2test
+
+namespace os2test {
+namespace {
+
+// The button with the focus shows PM's dotted rectangle around its text:
+// a push button, a check box and a radio button alike.
+TEST_F(Button, TheFocusShowsADottedRectangleAroundTheText) {
+    for (ULONG style : {ULONG{BS_PUSHBUTTON}, ULONG{BS_AUTOCHECKBOX}, ULONG{BS_AUTORADIOBUTTON}}) {
+        SCOPED_TRACE(style);
+        HWND b = control(WC_BUTTON, "Archive", style | WS_TABSTOP | WS_VISIBLE, 20, 20, 120, 24, 7);
+        auto dark = [this, b] {
+            std::vector<std::pair<LONG, LONG>> at;
+            for (LONG y = 0; y < 24; ++y)
+                for (LONG x = 0; x < 120; ++x)
+                    if (pixel(b, x, y) == 0x000000u) at.emplace_back(x, y);
+            return at;
+        };
+        const auto without = dark();
+        WinSetFocus(HWND_DESKTOP, b);
+        const auto with = dark();
+        // The ring: whole rows of alternate dots above and below the text.
+        std::map<LONG, int> perRow;
+        for (auto [x, y] : with)
+            if (std::find(without.begin(), without.end(), std::make_pair(x, y)) == without.end()) ++perRow[y];
+        ASSERT_GE(perRow.size(), 2u);
+        EXPECT_GE(perRow.begin()->second, 15);
+        EXPECT_GE(perRow.rbegin()->second, 15);
+        WinDestroyWindow(b);
+    }
+}
+
+}  // namespace
+}  // namespace os2test
