@@ -149,8 +149,12 @@ LONG APIENTRY WinDrawText(HPS hps, LONG cchText, PCH lpchText, PRECTL prcl, LONG
 
     TextLine line = layoutLine(*font, std::string_view(lpchText, length), r.width(), flCmd & DT_WORDBREAK, flCmd & DT_MNEMONIC);
     const LONG width = line.x.back();
+    // Text wider than the rectangle starts at its left and is cut at the
+    // right, so that its beginning (a path's drive and folders) shows.
     LONG x = r.left;
-    if (flCmd & DT_CENTER)
+    if (width > r.width())
+        x = r.left;
+    else if (flCmd & DT_CENTER)
         x = r.left + (r.width() - width) / 2;
     else if (flCmd & DT_RIGHT)
         x = r.right - width;

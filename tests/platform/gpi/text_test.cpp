@@ -308,3 +308,18 @@ TEST(Text, CharactersTheFaceLacksAreDrawnFromAFallbackFace) {
     EXPECT_GT(ink[1], 10);
     EXPECT_FALSE(sameImage(drawn[0], drawn[1]));
 }
+
+// Centred or right-aligned text that does not fit starts at the left and is
+// cut at the right, as a long path in a title bar.
+TEST(Text, TextWiderThanItsRectangleStartsAtTheLeft) {
+    char text[] = "D:\\a rather long folder\\and a file name.txt";
+    for (ULONG alignment : {ULONG{DT_CENTER}, ULONG{DT_RIGHT}}) {
+        SCOPED_TRACE(alignment);
+        Canvas aligned(60, 20, kPaper), left(60, 20, kPaper);
+        RECTL box{5, 0, 55, 20};
+        WinDrawText(aligned.hps(), -1, text, &box, CLR_BLACK, CLR_WHITE, alignment | DT_VCENTER);
+        WinDrawText(left.hps(), -1, text, &box, CLR_BLACK, CLR_WHITE, DT_LEFT | DT_VCENTER);
+        EXPECT_TRUE(sameImage(aligned, left));
+        EXPECT_EQ(inked(aligned, {0, 0, 5, 20}), 0);  // nothing left of the rectangle
+    }
+}
