@@ -15,10 +15,10 @@ void registerPublicClasses() {
     static const Entry kClasses[] = {
         {WC_FRAME, frameProc, CS_FRAME | CS_MOVENOTIFY | CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_SAVEBITS | CS_SYNCPAINT | CS_PUBLIC,
          kFrameDataBytes},
-        {WC_TITLEBAR, titleBarProc, CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
+        {WC_TITLEBAR, titleBarProc, CS_CLIPSIBLINGS | CS_PARENTCLIP | CS_SIZEREDRAW | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
         {WC_MENU, menuProc, CS_CLIPSIBLINGS | CS_SYNCPAINT | CS_SAVEBITS | CS_PUBLIC, kControlDataBytes},
-        {WC_BUTTON, buttonProc, CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
-        {WC_STATIC, staticProc, CS_HITTEST | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
+        {WC_BUTTON, buttonProc, CS_PARENTCLIP | CS_SIZEREDRAW | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
+        {WC_STATIC, staticProc, CS_HITTEST | CS_PARENTCLIP | CS_SIZEREDRAW | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
         {WC_ENTRYFIELD, entryFieldProc, CS_SIZEREDRAW | CS_PARENTCLIP | CS_SYNCPAINT | CS_PUBLIC, kControlDataBytes},
         {WC_MLE, mleProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_PUBLIC, kControlDataBytes},
         {WC_LISTBOX, listBoxProc, CS_SIZEREDRAW | CS_CLIPCHILDREN | CS_PARENTCLIP | CS_PUBLIC, kControlDataBytes},

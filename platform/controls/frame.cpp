@@ -504,7 +504,12 @@ MRESULT EXPENTRY frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             format(hwnd);
             WinInvalidateRect(hwnd, nullptr, TRUE);
             return MRFROMLONG(TRUE);
-        case WM_SIZE: format(hwnd); return nullptr;
+        case WM_SIZE:
+            // The border is drawn along the edges, which have moved; the
+            // controls repaint themselves.
+            format(hwnd);
+            WinInvalidateRect(hwnd, nullptr, FALSE);
+            return nullptr;
         case WM_ADJUSTWINDOWPOS: {
             auto *s = static_cast<PSWP>(PVOIDFROMMP(mp1));
             return s ? MRFROMLONG(adjustMinMax(hwnd, *s)) : nullptr;

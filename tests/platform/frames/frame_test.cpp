@@ -343,6 +343,31 @@ TEST_F(Frame, TheBorderShowsSizingPointers) {
     }
 }
 
+// A dialog-like frame whose group box follows its size: neither the old
+// sizing border nor the group box's old edge may stay on the screen.
+TEST_F(Frame, SizingRepaintsWhatTheOldBordersCovered) {
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "Sized", 0, 0, 0, nullptr);
+    WinSetWindowPos(frame, HWND_TOP, 100, 100, 300, 200, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+    HWND group = WinCreateWindow(frame, WC_STATIC, "Group", SS_GROUPBOX | WS_VISIBLE, 10, 10, 200, 100, frame,
+                                 HWND_TOP, 1, nullptr, nullptr);
+    PmtRunUntilIdle();
+    const ULONG background = WinQuerySysColor(HWND_DESKTOP, SYSCLR_DIALOGBACKGROUND, 0);
+    // The bevel lines of the frame's right and top borders and of the box's
+    // right edge, in screen coordinates less the frame's origin.
+    const struct {
+        const char *line;
+        LONG x, y;
+    } lines[] = {{"frame, right, inner", 296, 50}, {"frame, right, outer", 299, 50}, {"frame, top, inner", 150, 196},
+                 {"frame, top, outer", 150, 199}, {"box, dark", 208, 50},        {"box, light", 209, 50}};
+    for (const auto &l : lines) ASSERT_NE(PmtReadPixel(100 + l.x, 100 + l.y), background) << l.line;
+
+    WinSetWindowPos(frame, 0, 0, 0, 400, 250, SWP_SIZE);
+    WinSetWindowPos(group, 0, 0, 0, 300, 150, SWP_SIZE);
+    PmtRunUntilIdle();
+    for (const auto &l : lines) EXPECT_EQ(PmtReadPixel(100 + l.x, 100 + l.y), background) << l.line;
+}
+
 TEST_F(Frame, ShellPositionCascadesNewWindows) {
     SWP first, second;
     ASSERT_TRUE(WinQueryTaskSizePos(hab, 0, &first));
