@@ -41,34 +41,35 @@ void put(std::vector<uint8_t> &out, uint64_t v, size_t n) {
     for (size_t i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-}  // namespace
-
-std::optional<DosAttrib> decodeDosAttrib(std::span<const uint8_t> value) {
-    if (value.empty()) return std::nullopt;
-    const uint8_t *nul = static_cast<const uint8_t *>(std::memchr(value.data(), 0, value.size()));
-    size_t textLen = nul ? static_cast<size_t>(nul - value.data()) : value.size();
-    size_t blobStart = (textLen + 2) & ~size_t{1};  // the string, its NUL, padded to even
-    std::span<const uint8_t> text = value.first(textLen);
-
-    if (blobStart >= value.size()) {
-        // The old form: nothing but the hex string.
-        std::optional<uint32_t> hex = parseHex(text);
-        if (!hex) return std::nullopt;
-        return DosAttrib{hex, std::nullopt, std::nullopt};
-    }
-
-    Reader r(value, blobStart);
+// The blob after the hex string, as its version lays it out; nullopt when it
+// is cut short or of a version not known here.
+std::optional<DosAttrib> decodeBlob(Reader r) {
     if (!r.has(6)) return std::nullopt;
     uint64_t version16 = r.take(2);
     uint64_t version32 = r.take(4);
     if (version16 != version32) return std::nullopt;
 
     DosAttrib out;
-    uint32_t valid = 0;
     switch (version16) {
+    case 1: {
+        // attributes, EA size, size, allocation size, creation, change
+        if (!r.has(4 + 4 + 8 + 8 + 8 + 8)) return std::nullopt;
+        out.attributes = static_cast<uint32_t>(r.take(4));
+        r.take(4 + 8 + 8);
+        if (uint64_t create = r.take(8)) out.createTime = create;
+        return out;
+    }
+    case 2: {
+        // flags, attributes, EA size, size, allocation size, creation,
+        // change, write, name; its creation time was never reliable.
+        if (!r.has(4 + 4)) return std::nullopt;
+        r.take(4);
+        out.attributes = static_cast<uint32_t>(r.take(4));
+        return out;
+    }
     case 3: {
         if (!r.has(4 + 4 + 4 + 8 + 8 + 8 + 8)) return std::nullopt;
-        valid = static_cast<uint32_t>(r.take(4));
+        uint32_t valid = static_cast<uint32_t>(r.take(4));
         uint32_t attributes = static_cast<uint32_t>(r.take(4));
         r.take(4);  // EA size
         r.take(8);  // size
@@ -80,7 +81,7 @@ std::optional<DosAttrib> decodeDosAttrib(std::span<const uint8_t> value) {
     }
     case 4: {
         if (!r.has(4 + 4 + 8 + 8)) return std::nullopt;
-        valid = static_cast<uint32_t>(r.take(4));
+        uint32_t valid = static_cast<uint32_t>(r.take(4));
         uint32_t attributes = static_cast<uint32_t>(r.take(4));
         uint64_t itime = r.take(8);
         uint64_t create = r.take(8);
@@ -91,7 +92,7 @@ std::optional<DosAttrib> decodeDosAttrib(std::span<const uint8_t> value) {
     }
     case 5: {
         if (!r.has(4 + 4 + 8)) return std::nullopt;
-        valid = static_cast<uint32_t>(r.take(4));
+        uint32_t valid = static_cast<uint32_t>(r.take(4));
         uint32_t attributes = static_cast<uint32_t>(r.take(4));
         uint64_t create = r.take(8);
         if (valid & kValidAttrib) out.attributes = attributes;
@@ -100,6 +101,23 @@ std::optional<DosAttrib> decodeDosAttrib(std::span<const uint8_t> value) {
     }
     default: return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<DosAttrib> decodeDosAttrib(std::span<const uint8_t> value) {
+    if (value.empty()) return std::nullopt;
+    const uint8_t *nul = static_cast<const uint8_t *>(std::memchr(value.data(), 0, value.size()));
+    size_t textLen = nul ? static_cast<size_t>(nul - value.data()) : value.size();
+    size_t blobStart = (textLen + 2) & ~size_t{1};  // the string, its NUL, padded to even
+    std::optional<uint32_t> hex = parseHex(value.first(textLen));
+
+    if (blobStart < value.size())
+        if (std::optional<DosAttrib> decoded = decodeBlob(Reader(value, blobStart))) return decoded;
+    // The old form holds nothing but the hex string; a blob this code cannot
+    // read still has its attributes there, and they must survive a rewrite.
+    if (!hex) return std::nullopt;
+    return DosAttrib{hex, std::nullopt, std::nullopt};
 }
 
 std::vector<uint8_t> encodeDosAttrib(const DosAttrib &attrib) {

@@ -1,6 +1,7 @@
 // The user.DOSATTRIB xattr in which Samba and ksmbd keep DOS attributes and
-// the creation time. Reads the hex-string-only form and versions 3, 4 and 5;
-// writes version 4, which Samba 4.11 and later and ksmbd read.
+// the creation time. Reads the hex-string-only form and versions 1 to 5
+// (older Samba wrote 1 and 2), falling back on the hex string for a blob it
+// cannot read; writes version 4, which Samba 4.11 and later and ksmbd read.
 #pragma once
 
 #include <cstdint>

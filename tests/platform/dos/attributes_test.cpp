@@ -110,6 +110,18 @@ TEST_F(Attributes, ReadsEveryDosAttribFormAndKeepsItime) {
     Bytes v5;
     put(v5, 0, 2), put(v5, 5, 2), put(v5, 5, 4), put(v5, 0x11, 4), put(v5, 0x24, 4), put(v5, created, 8);
     Bytes hex = {'0', 'x', '6', 0};
+    // Older Samba: the hex string, then version 1 or 2.
+    Bytes v1 = {'0', 'x', '2', '3', 0, 0};
+    put(v1, 1, 2), put(v1, 1, 4), put(v1, 0x23, 4), put(v1, 0, 4), put(v1, 5, 8), put(v1, 4096, 8);
+    put(v1, created, 8), put(v1, created, 8);
+    Bytes v2 = {'0', 'x', '2', '6', 0, 0};
+    put(v2, 2, 2), put(v2, 2, 4), put(v2, 0, 4), put(v2, 0x26, 4), put(v2, 0, 4), put(v2, 5, 8), put(v2, 4096, 8);
+    put(v2, created, 8), put(v2, created, 8), put(v2, created, 8);
+    for (char c : std::string("name.txt")) v2.push_back(static_cast<uint8_t>(c));
+    v2.push_back(0);
+    // A blob of a version unknown here: its hex string still holds the bits.
+    Bytes v9 = {'0', 'x', '2', '7', 0, 0};
+    put(v9, 9, 2), put(v9, 9, 4), put(v9, 0, 8);
     // Longer values than the first read takes, as later versions may store.
     Bytes v4Padded = v4, v4Long = v4;
     v4Padded.resize(200);
@@ -125,6 +137,9 @@ TEST_F(Attributes, ReadsEveryDosAttribFormAndKeepsItime) {
         {"version 4", v4, FILE_READONLY | FILE_ARCHIVED, true},
         {"version 5", v5, FILE_SYSTEM | FILE_ARCHIVED, true},
         {"hex string", hex, FILE_HIDDEN | FILE_SYSTEM, false},
+        {"version 1", v1, FILE_READONLY | FILE_HIDDEN | FILE_ARCHIVED, true},
+        {"version 2", v2, FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, false},
+        {"unknown version, hex string", v9, FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED, false},
         {"version 4, 200 bytes", v4Padded, FILE_READONLY | FILE_ARCHIVED, true},
         {"version 4, 3000 bytes", v4Long, FILE_READONLY | FILE_ARCHIVED, true},
     };
@@ -159,7 +174,7 @@ TEST(DosAttribDecoding, MalformedValuesAreRejected) {
         {0, 0, 4, 0, 5, 0, 0, 0},                                   // versions disagree
         {0, 0, 9, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0x20, 0, 0, 0},         // unknown version
         {0, 0, 4, 0, 4, 0, 0, 0, 0x11, 0, 0, 0, 0x20, 0, 0, 0, 1},   // cut short
-        {'0', 'x', '2', '0', 0, 0, 3, 0, 3, 0, 0, 0, 0x11, 0, 0, 0},  // cut short
+        {0, 0, 3, 0, 3, 0, 0, 0, 0x11, 0, 0, 0},                     // cut short, no hex string
     };
     for (const Bytes &b : bad) EXPECT_FALSE(os2::dos::decodeDosAttrib(b)) << b.size();
 }
