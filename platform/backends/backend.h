@@ -32,8 +32,8 @@ public:
     virtual void showPointer(const kernel::PointerImage *image) = 0;
     // Moves the host pointer (desktop coordinates).
     virtual void warpPointer(int32_t x, int32_t y) = 0;
-    // A tone, queued behind the ones still playing.
-    virtual void beep(unsigned long frequency, unsigned long durationMs) = 0;
+    // The display's bell, with the pitch and length the user gave it.
+    virtual void ringBell() = 0;
 
     // The host's clipboard, where the backend reaches one; its text has LF
     // lines, and nullopt is a clipboard without text.

@@ -17,7 +17,7 @@ public:
     void wait(int timeoutMs) override { kernel::pollWaitFds(timeoutMs); }
     void showPointer(const kernel::PointerImage *) override {}
     void warpPointer(int32_t, int32_t) override {}
-    void beep(unsigned long, unsigned long) override {}
+    void ringBell() override {}
     bool hasHostClipboard() const override { return false; }
     void setHostClipboardText(const std::string &) override {}
     std::optional<std::string> hostClipboardText() override { return std::nullopt; }

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -217,7 +216,6 @@ public:
     ~SdlBackend() override {
         kernel::clearWaitSetObservers();
         watcher_.reset();
-        if (audio_) SDL_CloseAudioDevice(audio_);
         // On a broken connection SDL's teardown would wait for replies
         // forever; the window goes with the process.
         if (!connectionBroken_)
@@ -279,17 +277,10 @@ public:
         if (!connectionBroken_) callDisplay([&] { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); });
     }
 
-    void beep(unsigned long frequency, unsigned long durationMs) override {
-        if (!openAudio()) {
-            std::fputc('\a', stderr);  // the terminal's bell
-            return;
-        }
-        constexpr int kRate = 22050;
-        std::vector<int16_t> wave(static_cast<size_t>(kRate) * std::max<unsigned long>(durationMs, 1) / 1000);
-        for (size_t i = 0; i < wave.size(); ++i)
-            wave[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * frequency * static_cast<double>(i) / kRate));
-        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
-        SDL_PauseAudioDevice(audio_, 0);
+    // The display's bell: an audio device is never opened, so a machine
+    // without sound stays quiet and no sound server is started.
+    void ringBell() override {
+        if (!connectionBroken_) callDisplay([&] { ringX11Bell(window_); });
     }
 
     bool hasHostClipboard() const override { return !connectionBroken_; }
@@ -379,21 +370,6 @@ private:
         SDL_SetCursor(cursor);
         if (customCursor_) SDL_FreeCursor(customCursor_);
         customCursor_ = cursor;
-    }
-
-    bool openAudio() {
-        if (audio_) return true;
-        if (audioFailed_) return false;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            SDL_AudioSpec want{};
-            want.freq = 22050;
-            want.format = AUDIO_S16SYS;
-            want.channels = 1;
-            want.samples = 1024;
-            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        }
-        audioFailed_ = audio_ == 0;
-        return audio_ != 0;
     }
 
     int32_t flipY(int32_t y) const { return surface().height() - 1 - y; }
@@ -511,8 +487,6 @@ private:
     bool letGo_ = false;
     std::map<SDL_SystemCursor, SDL_Cursor *> systemCursors_;
     SDL_Cursor *customCursor_ = nullptr;
-    SDL_AudioDeviceID audio_ = 0;
-    bool audioFailed_ = false;
     UCHAR pendingTextScan_ = 0;
     bool pendingRepeat_ = false;
     uint32_t suppressedText_ = 0;

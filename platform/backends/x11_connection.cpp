@@ -28,19 +28,29 @@ int onIOError(Display *display) {
 // goes on with what it answered.
 void keepRunning(Display *, void *) {}
 
+Display *x11DisplayOf(SDL_Window *window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
+// Only the libX11 that SDL has loaded is used, so the platform links no X
+// library; the handle stays open for the functions taken from it.
+void *loadedX11() {
+    static void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return x11;
+}
+
 }  // namespace
 
 DisplayCallScope::DisplayCallScope() { ++displayCalls; }
 DisplayCallScope::~DisplayCallScope() { --displayCalls; }
 
 int watchX11Connection(SDL_Window *window, void (*onLost)()) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
-    Display *display = info.info.x11.display;
-    // Only the libX11 that SDL has loaded is used, so the platform links no
-    // X library; the handle stays open for the functions set below.
-    if (void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+    Display *display = x11DisplayOf(window);
+    if (!display) return -1;
+    if (void *x11 = loadedX11()) {
         auto setHandler = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
         auto setExitHandler =
             reinterpret_cast<void (*)(Display *, IOErrorExitHandler, void *)>(dlsym(x11, "XSetIOErrorExitHandler"));
@@ -52,6 +62,18 @@ int watchX11Connection(SDL_Window *window, void (*onLost)()) {
         }
     }
     return ConnectionNumber(display);
+}
+
+bool ringX11Bell(SDL_Window *window) {
+    Display *display = x11DisplayOf(window);
+    void *x11 = display ? loadedX11() : nullptr;
+    if (!x11) return false;
+    auto bell = reinterpret_cast<int (*)(Display *, int)>(dlsym(x11, "XBell"));
+    auto flush = reinterpret_cast<int (*)(Display *)>(dlsym(x11, "XFlush"));
+    if (!bell || !flush) return false;
+    bell(display, 0);  // the volume the user set
+    flush(display);
+    return true;
 }
 
 }  // namespace os2::backends

@@ -16,6 +16,11 @@ namespace os2::backends {
 // the process ends there instead). Answers -1 on other video drivers.
 int watchX11Connection(SDL_Window *window, void (*onLost)());
 
+// Rings the X server's bell for the display `window` is on, which the
+// desktop maps to its own sound; answers false on other video drivers.
+// The server's bell has one pitch and length, set by the user.
+bool ringX11Bell(SDL_Window *window);
+
 // Thrown out of the Xlib call that meets the break inside callDisplay.
 struct X11ConnectionBroken {};
 

@@ -1,6 +1,5 @@
 #include "kernel/desktop.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -163,8 +162,8 @@ void resizeDesktop(int32_t width, int32_t height) {
     flushSyncPaints();
 }
 
-void beep(ULONG frequency, ULONG durationMs) {
-    if (current && !current->isHeadless()) current->beep(frequency, durationMs);
+void ringBell() {
+    if (current && !current->isHeadless()) current->ringBell();
 }
 
 const std::vector<unsigned long> &recordedAlarms() { return alarms; }
@@ -182,16 +181,16 @@ extern "C" BOOL APIENTRY WinAlarm(HWND, ULONG rgfType) {
         recordAlarm(rgfType);
         return TRUE;
     }
-    if (!systemValue(SV_ALARM)) return TRUE;
-    const bool error = rgfType == WA_ERROR, note = rgfType == WA_NOTE;
-    beep(systemValue(error ? SV_ERRORFREQ : note ? SV_NOTEFREQ : SV_WARNINGFREQ),
-         std::max<LONG>(systemValue(error ? SV_ERRORDURATION : note ? SV_NOTEDURATION : SV_WARNINGDURATION), 1));
+    // The kinds' frequencies and durations stay system values; the display's
+    // bell has the one sound the user chose for it.
+    if (systemValue(SV_ALARM)) ringBell();
     return TRUE;
 }
 
-extern "C" APIRET APIENTRY DosBeep(ULONG frequency, ULONG duration) {
+// The bell keeps the length the user gave it, and the call does not wait.
+extern "C" APIRET APIENTRY DosBeep(ULONG frequency, ULONG) {
     constexpr ULONG kLowest = 0x25, kHighest = 0x7FFF;
     if (frequency < kLowest || frequency > kHighest) return ERROR_INVALID_FREQUENCY;
-    beep(frequency, duration);
+    ringBell();
     return NO_ERROR;
 }

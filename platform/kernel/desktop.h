@@ -32,8 +32,8 @@ bool isHeadless();
 // The host resized the desktop.
 void resizeDesktop(int32_t width, int32_t height);
 
-// A tone on the host display; silent headless and before the desktop starts.
-void beep(ULONG frequency, ULONG durationMs);
+// The host display's bell; silent headless and before the desktop starts.
+void ringBell();
 
 // Alarms given while headless, oldest first (WA_ values).
 const std::vector<unsigned long> &recordedAlarms();

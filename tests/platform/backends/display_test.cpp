@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,7 +101,8 @@ struct Program {
     std::string said;
     std::string errorFile;
 
-    bool start(const std::string &display) {
+    // `tmp`, when given, is the program's TMPDIR, with no runtime folder.
+    bool start(const std::string &display, const std::string &argument = "", const std::string &tmp = "") {
         char name[] = "/tmp/display_child_errors_XXXXXX";
         int errors = mkstemp(name);
         if (errors < 0) return false;
@@ -109,7 +111,8 @@ struct Program {
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
             std::string entry = *e;
-            for (const char *dropped : {"DISPLAY=", "WAYLAND_DISPLAY=", "OS2_BACKEND=", "OS2_DESKTOP=", "LSAN_OPTIONS="})
+            for (const char *dropped : {"DISPLAY=", "WAYLAND_DISPLAY=", "OS2_BACKEND=", "OS2_DESKTOP=", "LSAN_OPTIONS=",
+                                        "TMPDIR=", "XDG_RUNTIME_DIR="})
                 if (entry.rfind(dropped, 0) == 0) entry.clear();
             if (!entry.empty()) env.push_back(entry);
         }
@@ -117,6 +120,7 @@ struct Program {
         env.push_back("OS2_BACKEND=sdl");
         env.push_back("OS2_DESKTOP=320x240");
         env.push_back("LSAN_OPTIONS=suppressions=" LEAK_SUPPRESSIONS);
+        if (!tmp.empty()) env.push_back("TMPDIR=" + tmp);
         std::vector<char *> envp;
         for (std::string &e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -128,7 +132,9 @@ struct Program {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_APPEND, 0);
-        pid = spawn({DISPLAY_CHILD}, &actions, envp.data());
+        std::vector<std::string> args = {DISPLAY_CHILD};
+        if (!argument.empty()) args.push_back(argument);
+        pid = spawn(args, &actions, envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         output = out[0];
@@ -198,6 +204,28 @@ TEST(HostDisplay, TheProgramGetsTheShutDownWhenTheDisplayGoesOrASignalComes) {
         EXPECT_EQ(program.said, "ready\nquit\n") << program.errors();
         EXPECT_LT(cpuSeconds, kMostCpuSeconds);
     }
+}
+
+// The alarms ring the X server's bell: no audio device is opened, so a
+// machine without sound prints no errors and no sound server leaves its
+// folder in the user's TMPDIR.
+TEST(HostDisplay, AlarmsRingTheDisplaysBellWithoutOpeningAudio) {
+    if (access(kXvfb, X_OK) != 0) GTEST_SKIP() << kXvfb << " is not installed";
+    char tmp[] = "/tmp/display_alarm_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmp));
+    XServer server;
+    ASSERT_TRUE(server.start());
+    Program program;
+    ASSERT_TRUE(program.start(server.display, "alarm", tmp)) << program.errors();
+    kill(program.pid, SIGTERM);
+    int status = 0;
+    double cpuSeconds = 0;
+    ASSERT_TRUE(program.waitForEnd(status, cpuSeconds)) << program.errors();
+    EXPECT_EQ(program.errors(), "");
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(tmp)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{});
+    std::filesystem::remove_all(tmp);
 }
 
 }  // namespace
