@@ -1,5 +1,6 @@
 #include "kernel/desktop.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,44 @@ std::unique_ptr<backends::Backend> current;
 bool headlessRequested = false;
 int32_t requestedWidth = 0, requestedHeight = 0;
 std::vector<unsigned long> alarms;
+
+// How many owners stand above `hwnd` among the top-level windows.
+int ownerDepth(HWND hwnd) {
+    int depth = 0;
+    for (HWND o = WinQueryWindow(hwnd, QW_OWNER); o && depth < 64; o = WinQueryWindow(o, QW_OWNER)) ++depth;
+    return depth;
+}
+
+// Where a top-level window goes when the desktop changes size by (dx, dy):
+// it keeps its top-left corner where it was on the host's screen, and is
+// moved back onto the desktop when that corner falls off it; a maximized
+// window takes the new size; an icon stays in the row along the bottom.
+SWP placeAfterResize(const SWP &was, int32_t dx, int32_t dy, int32_t width, int32_t height) {
+    SWP s = was;
+    s.fl = SWP_MOVE | SWP_SIZE | SWP_NOADJUST;
+    if (was.fl & SWP_MAXIMIZE) {
+        s.cx += dx, s.cy += dy;
+        return s;
+    }
+    if (!(was.fl & SWP_MINIMIZE)) s.y += dy;
+    if (s.y + s.cy <= 0) s.y = std::min(s.cy, height) - s.cy;
+    if (s.x >= width) s.x = std::max<LONG>(0, width - s.cx);
+    return s;
+}
+
+void keepTopLevelWindowsInView(int32_t dx, int32_t dy, int32_t width, int32_t height) {
+    std::vector<std::pair<int, SWP>> moves;
+    for (HWND h : handlesOf(desktopWindow().children)) {
+        SWP was;
+        if (!WinQueryWindowPos(h, &was)) continue;
+        moves.push_back({ownerDepth(h), placeAfterResize(was, dx, dy, width, height)});
+    }
+    // Owners first: a frame that moves takes its owned frames along, which
+    // then go to their own places.
+    std::stable_sort(moves.begin(), moves.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[depth, s] : moves)
+        if (findWindow(s.hwnd)) WinSetWindowPos(s.hwnd, 0, s.x, s.y, s.cx, s.cy, s.fl);
+}
 
 MRESULT EXPENTRY desktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_PAINT) {
@@ -156,6 +195,7 @@ void resizeDesktop(int32_t width, int32_t height) {
     desktop.cx = width;
     desktop.cy = height;
     invalidate(desktop, Region(desktop.rect()), true);
+    keepTopLevelWindowsInView(width - oldWidth, height - oldHeight, width, height);
     WinSendMsg(HWND_DESKTOP, WM_SIZE, MPFROM2SHORT(oldWidth, oldHeight), MPFROM2SHORT(width, height));
     for (HWND h : handlesOf(desktop.children))
         if (findWindow(h)) WinSendMsg(h, WM_SYSVALUECHANGED, MPFROMLONG(SV_CXSCREEN), MPFROMLONG(SV_CYSCREEN));

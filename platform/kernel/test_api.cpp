@@ -52,6 +52,8 @@ void PmtType(const char *utf8) {
     if (utf8) queueText(utf8);
 }
 
+void PmtResizeDesktop(LONG cx, LONG cy) { resizeDesktop(cx, cy); }
+
 ULONG PmtReadPixel(LONG x, LONG y) { return desktopSurface().pixel(x, y) & 0xFFFFFF; }
 
 BOOL PmtSavePng(const char *hostPath) {

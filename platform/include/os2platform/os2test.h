@@ -36,6 +36,9 @@ void PmtPointerWheel(LONG right, LONG up);
 void PmtKey(ULONG vk, BOOL down);
 void PmtType(const char *utf8);
 
+/* The desktop changes size as when the user resizes the host's window. */
+void PmtResizeDesktop(LONG cx, LONG cy);
+
 /* 0x00RRGGBB of the composed desktop at (x, y). */
 ULONG PmtReadPixel(LONG x, LONG y);
 

@@ -368,6 +368,35 @@ TEST_F(Frame, SizingRepaintsWhatTheOldBordersCovered) {
     for (const auto &l : lines) EXPECT_EQ(PmtReadPixel(100 + l.x, 100 + l.y), background) << l.line;
 }
 
+// A smaller host window: frames keep their top-left corner on the screen,
+// so title bars stay in reach, and ones pushed off come back.
+TEST_F(Frame, FramesKeepTheirTopLeftCornerWhenTheDesktopShrinks) {
+    HWND near = make(FCF_TITLEBAR | FCF_SIZEBORDER);  // 100, 100, 400 x 300
+    WinSetWindowPos(near, 0, 100, 400, 400, 300, SWP_MOVE);
+    HWND right = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    WinSetWindowPos(right, 0, 900, 500, 100, 100, SWP_MOVE | SWP_SIZE);
+    HWND low = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    WinSetWindowPos(low, 0, 10, 10, 200, 150, SWP_MOVE | SWP_SIZE);
+    HWND maximized = make(FCF_TITLEBAR | FCF_SIZEBORDER);
+    WinSetWindowPos(maximized, 0, 0, 0, 0, 0, SWP_MAXIMIZE);
+    const RECTL wasMaximized = rectOf(maximized);
+    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
+    HWND owned = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, nullptr, "owned", 0, 0, 0, nullptr);
+    WinSetOwner(owned, near);
+    WinSetWindowPos(owned, HWND_TOP, 150, 450, 100, 100, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    PmtRunUntilIdle();
+
+    PmtResizeDesktop(800, 400);  // 224 narrower, 368 lower
+    PmtRunUntilIdle();
+    EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), 400);
+    EXPECT_EQ(rectOf(near), (RECTL{100, 32, 500, 332}));
+    EXPECT_EQ(rectOf(owned), (RECTL{150, 82, 250, 182}));   // once, not twice
+    EXPECT_EQ(rectOf(right), (RECTL{700, 132, 800, 232}));  // back from beyond the right edge
+    EXPECT_EQ(rectOf(low), (RECTL{10, 0, 210, 150}));       // its top came back on
+    EXPECT_EQ(rectOf(maximized),
+              (RECTL{wasMaximized.xLeft, wasMaximized.yBottom, wasMaximized.xRight - 224, wasMaximized.yTop - 368}));
+}
+
 TEST_F(Frame, ShellPositionCascadesNewWindows) {
     SWP first, second;
     ASSERT_TRUE(WinQueryTaskSizePos(hab, 0, &first));
