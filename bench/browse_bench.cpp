@@ -1,10 +1,13 @@
 // Entering a folder of 30,000 files: the program, from Enter on the
 // folder's item in the folder list until the lists are filled, the first
 // file is chosen and everything pending (painting included) is done, beside
-// the bare readdir plus statx loop over the same folder in the same run.
-// Each iteration is a whole run of the program, of which only the entering
-// is timed. Counters: both times, their ratio (program over bare) and the
-// process's peak resident memory.
+// the bare readdir plus statx loop over the same folder in the same run, and
+// beside the loop that also reads each file's user.DOSATTRIB, as the
+// attributes need. Each iteration is a whole run of the program, of which
+// only the entering is timed. Counters: the times, the program's ratio to
+// each loop, the system calls per listed file of the program and of the
+// needs-only loop, where they can be counted, and the process's peak
+// resident memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +19,7 @@
 #include "os2test.h"
 #include "program_bench.h"
 #include "res/resource_ids.h"
+#include "syscall_counter.h"
 
 namespace {
 
@@ -34,6 +38,8 @@ struct FolderEntry {
     enum class Step { WaitForWindow, Press, Entering, Finished } step = Step::WaitForWindow;
     BenchClock::time_point pressed, done;
     SHORT files = 0;
+    SyscallCounter *counter = nullptr;
+    uint64_t calls = 0;
 
     static BOOL idle(void *self) {
         auto *entry = static_cast<FolderEntry *>(self);
@@ -46,10 +52,12 @@ struct FolderEntry {
         case Step::Press:
             entry->step = Step::Entering;
             entry->pressed = BenchClock::now();
+            entry->counter->start();
             PmtKey(VK_NEWLINE, TRUE);
             PmtKey(VK_NEWLINE, FALSE);
             return TRUE;
         case Step::Entering:
+            entry->calls = entry->counter->stop();
             entry->done = BenchClock::now();
             entry->step = Step::Finished;
             entry->files = itemCount(WinWindowFromID(main, ID_FILE_LIST));
@@ -84,22 +92,36 @@ double peakMegabytes() {
 
 void QueldoEntersFolderOf30000Files(benchmark::State &state) {
     bigFolder();
-    BenchClock::duration bare{}, program{};
+    SyscallCounter counter;
+    BenchClock::duration bare{}, needs{}, program{};
+    uint64_t programCalls = 0, needsCalls = 0;
     for (auto _ : state) {
         FolderEntry entry;
+        entry.counter = &counter;
         runBenchProgram("D:\\", &FolderEntry::idle, &entry);
         if (entry.files != kFiles + 1) {
             state.SkipWithError("the file list does not hold the folder's files and \".\"");
             break;
         }
         program += entry.done - entry.pressed;
+        programCalls += entry.calls;
         state.SetIterationTime(std::chrono::duration<double>(entry.done - entry.pressed).count());
 
-        const BenchClock::time_point begin = BenchClock::now();
+        BenchClock::time_point begin = BenchClock::now();
         benchmark::DoNotOptimize(listFolderBare(bigFolder()));
         bare += BenchClock::now() - begin;
+
+        begin = BenchClock::now();
+        counter.start();
+        benchmark::DoNotOptimize(listFolderBare(bigFolder(), true));
+        needsCalls += counter.stop();
+        needs += BenchClock::now() - begin;
     }
     reportBesideBare(state, program, bare);
+    reportBesideNeedsOnly(state, program, needs);
+    const double files = static_cast<double>(kFiles) * static_cast<double>(state.iterations());
+    reportSyscallsPer(state, "syscalls_per_file", counter, programCalls, files);
+    reportSyscallsPer(state, "needs_syscalls_per_file", counter, needsCalls, files);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(QueldoEntersFolderOf30000Files)->UseManualTime()->Unit(benchmark::kMillisecond);

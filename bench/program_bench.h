@@ -82,3 +82,10 @@ inline void reportBesideBare(benchmark::State &state, BenchClock::duration progr
     state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / iterations;
     state.counters["ratio"] = static_cast<double>(program.count()) / static_cast<double>(bare.count());
 }
+
+// The same beside a loop that makes just the system calls the work needs.
+inline void reportBesideNeedsOnly(benchmark::State &state, BenchClock::duration program, BenchClock::duration needs) {
+    state.counters["needs_ms"] =
+        std::chrono::duration<double, std::milli>(needs).count() / static_cast<double>(state.iterations());
+    state.counters["needs_ratio"] = static_cast<double>(program.count()) / static_cast<double>(needs.count());
+}

@@ -1,5 +1,8 @@
 #include "dos/dos_time.h"
 
+#include <optional>
+#include <utility>
+
 namespace os2::dos {
 namespace {
 
@@ -33,10 +36,7 @@ bool timeValid(USHORT time) {
     return f.hours <= 23 && f.minutes <= 59 && f.seconds <= 58;
 }
 
-}  // namespace
-
-DosStamp stampFromTime(const timespec &t) {
-    time_t seconds = t.tv_sec;
+DosStamp convertToStamp(time_t seconds) {
     struct tm local {};
     if (!localtime_r(&seconds, &local) || local.tm_year + 1900 < kFirstYear)
         return DosStamp{static_cast<USHORT>((1 << 5) | 1), 0};
@@ -46,6 +46,18 @@ DosStamp stampFromTime(const timespec &t) {
     DosStamp s;
     s.date = static_cast<USHORT>(((local.tm_year + 1900 - kFirstYear) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     s.time = static_cast<USHORT>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+    return s;
+}
+
+}  // namespace
+
+DosStamp stampFromTime(const timespec &t) {
+    // A file's stamps, and the files of one folder, often share a second,
+    // and the local time of each is worth converting once.
+    thread_local std::optional<std::pair<time_t, DosStamp>> last;
+    if (last && last->first == t.tv_sec) return last->second;
+    DosStamp s = convertToStamp(t.tv_sec);
+    last.emplace(t.tv_sec, s);
     return s;
 }
 

@@ -41,7 +41,7 @@ std::string findIgnoringCase(const std::string &folder, const std::string &name)
 
 // Replaces components missing in the exact case by their on-disk spelling,
 // as far as the folders exist.
-void matchCaseOnDisk(const std::string &root, std::vector<std::string> &components) {
+void matchComponentsOnDisk(const std::string &root, std::vector<std::string> &components) {
     if (components.empty() || exists(joinHostPath(root, components))) return;
     std::string prefix = root;
     for (std::string &component : components) {
@@ -84,6 +84,16 @@ std::string ResolvedPath::drivePath() const {
 std::string_view ResolvedPath::name() const { return components.empty() ? std::string_view{} : components.back(); }
 
 APIRET resolveDrivePath(std::string_view path, ResolvedPath &out) {
+    if (APIRET rc = parseDrivePath(path, out)) return rc;
+    matchCaseOnDisk(out);
+    return NO_ERROR;
+}
+
+void matchCaseOnDisk(ResolvedPath &path) {
+    if (const Drive *d = driveTable().drive(path.drive)) matchComponentsOnDisk(d->root, path.components);
+}
+
+APIRET parseDrivePath(std::string_view path, ResolvedPath &out) {
     DriveTable &table = driveTable();
     if (path.empty()) return ERROR_PATH_NOT_FOUND;
     int drive = table.currentDrive();
@@ -110,7 +120,6 @@ APIRET resolveDrivePath(std::string_view path, ResolvedPath &out) {
         }
         pos = end + 1;
     }
-    matchCaseOnDisk(d->root, components);
     out.drive = drive;
     out.components = std::move(components);
     return NO_ERROR;

@@ -28,6 +28,13 @@ struct ResolvedPath {
 // (empty path) or ERROR_FILENAME_EXCED_RANGE (a component over 255 bytes).
 APIRET resolveDrivePath(std::string_view path, ResolvedPath &out);
 
+// The two halves of resolveDrivePath, for a caller that reads the object
+// anyway and looks for another case only when the exact one is missing:
+// the path taken apart, without looking at the disk; then the components
+// missing in the exact case spelled as on disk.
+APIRET parseDrivePath(std::string_view path, ResolvedPath &out);
+void matchCaseOnDisk(ResolvedPath &path);
+
 // The host path a drive path names; empty when it names no mapped drive.
 std::string hostPathFor(std::string_view drivePath);
 

@@ -14,6 +14,7 @@
 #include "dos/drive_table.h"
 #include "dos/name_mapping.h"
 #include "dos/path_errors.h"
+#include "dos/recent_status.h"
 
 namespace os2::dos {
 namespace {
@@ -41,6 +42,7 @@ extern "C" APIRET APIENTRY DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical)
 }
 
 extern "C" APIRET APIENTRY DosSetDefaultDisk(ULONG disknum) {
+    forgetRecentStatus();  // the same relative path may name another file
     int index = static_cast<int>(disknum) - 1;
     if (disknum == 0 || !driveTable().drive(index)) return ERROR_INVALID_DRIVE;
     driveTable().setCurrentDrive(index);
@@ -65,6 +67,7 @@ extern "C" APIRET APIENTRY DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG 
 }
 
 extern "C" APIRET APIENTRY DosSetCurrentDir(PCSZ pszDir) {
+    forgetRecentStatus();  // the same relative path may name another file
     if (!pszDir) return ERROR_INVALID_PARAMETER;
     ResolvedPath resolved;
     if (APIRET rc = resolveDrivePath(pszDir, resolved)) return rc;

@@ -1,5 +1,6 @@
 #include "dos/ea_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -22,23 +23,27 @@ std::string upper(std::string_view s) {
 }
 
 // The EA names among the file's xattrs, with their xattr names.
-APIRET eaXattrs(const HostFile &file, std::vector<std::pair<std::string, std::string>> &out) {
-    std::vector<std::string> names;
-    if (int err = listXattrs(file, names)) return err == ENOTSUP ? NO_ERROR : errorFromErrno(err);
-    for (std::string &x : names) {
+APIRET eaXattrs(const HostFile &file, std::vector<std::pair<std::string, std::string>> &out,
+                const std::vector<std::string> *known) {
+    std::vector<std::string> listed;
+    if (!known) {
+        if (int err = listXattrs(file, listed)) return err == ENOTSUP ? NO_ERROR : errorFromErrno(err);
+        known = &listed;
+    }
+    for (const std::string &x : *known) {
         if (!x.starts_with(kUserPrefix)) continue;
         std::string ea = x.substr(kUserPrefix.size());
         if (!isValidEaName(ea)) continue;
-        out.emplace_back(std::move(ea), std::move(x));
+        out.emplace_back(std::move(ea), x);
     }
     return NO_ERROR;
 }
 
 }  // namespace
 
-APIRET queryEaListSize(const HostFile &file, ULONG &cbList) {
+APIRET queryEaListSize(const HostFile &file, ULONG &cbList, const std::vector<std::string> *xattrs) {
     std::vector<std::pair<std::string, std::string>> eas;
-    if (APIRET rc = eaXattrs(file, eas)) return rc;
+    if (APIRET rc = eaXattrs(file, eas, xattrs)) return rc;
     std::vector<std::pair<size_t, size_t>> lengths;
     for (auto &[ea, x] : eas) {
         size_t size = 0;
@@ -51,9 +56,10 @@ APIRET queryEaListSize(const HostFile &file, ULONG &cbList) {
     return NO_ERROR;
 }
 
-APIRET queryEas(const HostFile &file, const std::vector<EaRequest> &names, std::vector<EaOutput> &values) {
+APIRET queryEas(const HostFile &file, const std::vector<EaRequest> &names, std::vector<EaOutput> &values,
+                const std::vector<std::string> *xattrs) {
     std::vector<std::pair<std::string, std::string>> eas;
-    if (APIRET rc = eaXattrs(file, eas)) return rc;
+    if (APIRET rc = eaXattrs(file, eas, xattrs)) return rc;
     values.clear();
     for (const EaRequest &request : names) {
         EaOutput out{upper(request.name), {}};
@@ -71,26 +77,38 @@ APIRET queryEas(const HostFile &file, const std::vector<EaRequest> &names, std::
     return NO_ERROR;
 }
 
-APIRET setEas(const HostFile &file, const std::vector<EaInput> &values) {
+APIRET setEas(const HostFile &file, const std::vector<EaInput> &values, std::vector<std::string> *xattrs) {
     std::vector<std::pair<std::string, std::string>> eas;
-    if (APIRET rc = eaXattrs(file, eas)) return rc;
+    if (APIRET rc = eaXattrs(file, eas, xattrs)) return rc;
 
-    // Everything each change may touch, as it is now, for the way back.
-    std::map<std::string, std::optional<std::vector<uint8_t>>> before;
-    auto remember = [&](const std::string &x) -> APIRET {
-        if (before.count(x)) return NO_ERROR;
-        std::vector<uint8_t> value;
-        int err = getXattr(file, x, value);
-        if (err && err != ENODATA && err != ENOTSUP) return eaErrorFromErrno(err);
-        before[x] = err ? std::nullopt : std::optional(std::move(value));
-        return NO_ERROR;
+    // Each value is written under its upper-case name, and every spelling of
+    // it in another case goes; an empty value removes them all.
+    struct Step {
+        std::string xattr;
+        std::optional<std::vector<uint8_t>> value;  // none: remove
     };
+    std::vector<Step> steps;
     for (const EaInput &v : values) {
-        if (APIRET rc = remember(std::string(kUserPrefix) + upper(v.name))) return rc;
+        std::string target = std::string(kUserPrefix) + upper(v.name);
+        if (!v.value.empty()) steps.push_back({target, std::vector<uint8_t>(v.value.begin(), v.value.end())});
         for (auto &[ea, x] : eas)
-            if (equalsIgnoringCase(ea, v.name))
-                if (APIRET rc = remember(x)) return rc;
+            if (equalsIgnoringCase(ea, v.name) && !(x == target && !v.value.empty())) steps.push_back({x, std::nullopt});
     }
+
+    // Everything the steps touch, as it is now, for the way back: needed only
+    // when a later step can fail after an earlier one changed something, and
+    // read only for xattrs the file has.
+    std::map<std::string, std::optional<std::vector<uint8_t>>> before;
+    if (steps.size() > 1)
+        for (const Step &step : steps) {
+            if (before.count(step.xattr)) continue;
+            std::optional<std::vector<uint8_t>> &old = before[step.xattr];
+            if (std::none_of(eas.begin(), eas.end(), [&](const auto &e) { return e.second == step.xattr; })) continue;
+            std::vector<uint8_t> value;
+            int err = getXattr(file, step.xattr, value);
+            if (err && err != ENODATA && err != ENOTSUP) return eaErrorFromErrno(err);
+            if (!err) old = std::move(value);
+        }
     auto rollBack = [&](APIRET code) {
         for (auto &[x, value] : before) {
             if (value) setXattr(file, x, *value);
@@ -99,22 +117,16 @@ APIRET setEas(const HostFile &file, const std::vector<EaInput> &values) {
         return code;
     };
 
-    for (const EaInput &v : values) {
-        std::string target = std::string(kUserPrefix) + upper(v.name);
-        if (!v.value.empty()) {
-            if (int err = setXattr(file, target, std::vector<uint8_t>(v.value.begin(), v.value.end())))
-                return rollBack(eaErrorFromErrno(err));
-        }
-        for (auto &[ea, x] : eas) {
-            if (!equalsIgnoringCase(ea, v.name) || (x == target && !v.value.empty())) continue;
-            int err = removeXattr(file, x);
-            if (err && err != ENODATA && err != ENOTSUP) return rollBack(eaErrorFromErrno(err));
-        }
-        if (v.value.empty()) {
-            int err = removeXattr(file, target);
-            if (err && err != ENODATA && err != ENOTSUP) return rollBack(eaErrorFromErrno(err));
-        }
+    for (const Step &step : steps) {
+        int err = step.value ? setXattr(file, step.xattr, *step.value) : removeXattr(file, step.xattr);
+        if (err && !(err == ENODATA && !step.value)) return rollBack(eaErrorFromErrno(err));
     }
+    if (xattrs)
+        for (const Step &step : steps) {
+            auto listed = std::find(xattrs->begin(), xattrs->end(), step.xattr);
+            if (step.value && listed == xattrs->end()) xattrs->push_back(step.xattr);
+            if (!step.value && listed != xattrs->end()) xattrs->erase(listed);
+        }
     return NO_ERROR;
 }
 

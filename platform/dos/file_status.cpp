@@ -41,14 +41,31 @@ uint32_t defaultAttributes(const struct statx &st, std::string_view name) {
     return a;
 }
 
-APIRET readState(const HostFile &file, std::string_view name, CurrentState &state) {
-    if (int err = statFile(file, state.st)) return errorFromErrno(err);
-    std::vector<uint8_t> raw;
-    int err = getXattr(file, kDosAttribXattr, raw, kDosAttribFirstTry);
+// A path call lists the file's xattrs, which its EA writes need as well,
+// and reads user.DOSATTRIB only when the list holds it; a listing of
+// folder entries reads it straight away.
+int readDosAttrib(const HostFile &file, RecentStatus &known, bool listFirst) {
+    if (listFirst && !known.namesError) known.namesError = listXattrs(file, known.names);
+    if (known.namesError && *known.namesError == 0 &&
+        std::find(known.names.begin(), known.names.end(), kDosAttribXattr) == known.names.end())
+        return ENODATA;
+    if (known.namesError && *known.namesError == ENOTSUP) return ENOTSUP;
+    return getXattr(file, kDosAttribXattr, known.attrib, kDosAttribFirstTry);
+}
+
+APIRET readState(const HostFile &file, std::string_view name, CurrentState &state, RecentStatus *known) {
+    RecentStatus fresh;
+    if (!known) {
+        if (int err = statFile(file, fresh.st)) return errorFromErrno(err);
+        known = &fresh;
+    }
+    state.st = known->st;
+    if (!known->attribError) known->attribError = readDosAttrib(file, *known, known != &fresh);
+    const int err = *known->attribError;
     if (err == ENOTSUP) state.xattrsSupported = false;
     if (err == 0) {
-        state.rawAttrib = raw;
-        if (auto decoded = decodeDosAttrib(raw)) state.stored = *decoded;
+        state.rawAttrib = known->attrib;
+        if (auto decoded = decodeDosAttrib(known->attrib)) state.stored = *decoded;
     }
 
     uint32_t a = state.stored.attributes ? (*state.stored.attributes & kDosBits) : defaultAttributes(state.st, name);
@@ -102,20 +119,14 @@ private:
 
 }  // namespace
 
-APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes) {
+APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes,
+                       RecentStatus *known) {
     CurrentState state;
-    if (APIRET rc = readState(file, name, state)) return rc;
+    if (APIRET rc = readState(file, name, state, known)) return rc;
     std::memset(&out, 0, sizeof out);
-    // The three times often fall in one second, and the local time of each
-    // second is worth converting once: folder listings ask for every file.
-    std::optional<std::pair<time_t, DosStamp>> last;
-    auto stamp = [&last](const timespec &t) {
-        if (!last || last->first != t.tv_sec) last.emplace(t.tv_sec, stampFromTime(t));
-        return last->second;
-    };
-    putStamp(stamp(state.creation), out.fdateCreation, out.ftimeCreation);
-    putStamp(stamp(fromStatx(state.st.stx_atime)), out.fdateLastAccess, out.ftimeLastAccess);
-    putStamp(stamp(fromStatx(state.st.stx_mtime)), out.fdateLastWrite, out.ftimeLastWrite);
+    putStamp(stampFromTime(state.creation), out.fdateCreation, out.ftimeCreation);
+    putStamp(stampFromTime(fromStatx(state.st.stx_atime)), out.fdateLastAccess, out.ftimeLastAccess);
+    putStamp(stampFromTime(fromStatx(state.st.stx_mtime)), out.fdateLastWrite, out.ftimeLastWrite);
     bool isFile = !isDirectory(state.st);
     uint64_t size = isFile ? state.st.stx_size : 0;
     uint64_t alloc = isFile ? state.st.stx_blocks * 512 : 0;
@@ -126,14 +137,14 @@ APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 
     return NO_ERROR;
 }
 
-APIRET setFileStatus(const HostFile &file, std::string_view name, const FILESTATUS3 &in) {
+APIRET setFileStatus(const HostFile &file, std::string_view name, const FILESTATUS3 &in, RecentStatus *known) {
     DosStamp creation = stampOf(in.fdateCreation, in.ftimeCreation);
     DosStamp access = stampOf(in.fdateLastAccess, in.ftimeLastAccess);
     DosStamp write = stampOf(in.fdateLastWrite, in.ftimeLastWrite);
     if (!stampIsValid(creation) || !stampIsValid(access) || !stampIsValid(write)) return ERROR_INVALID_PARAMETER;
 
     CurrentState state;
-    if (APIRET rc = readState(file, name, state)) return rc;
+    if (APIRET rc = readState(file, name, state, known)) return rc;
     std::optional<timespec> newCreation = timeFromStamp(creation, state.creation);
     std::optional<timespec> newAccess = timeFromStamp(access, fromStatx(state.st.stx_atime));
     std::optional<timespec> newWrite = timeFromStamp(write, fromStatx(state.st.stx_mtime));
@@ -168,9 +179,12 @@ APIRET setFileStatus(const HostFile &file, std::string_view name, const FILESTAT
         uint32_t keep = attrib.attributes ? (*attrib.attributes & ~kDosBits & ~kAttribDirectory) : 0;
         attrib.attributes = keep | wanted | (isDirectory(state.st) ? kAttribDirectory : 0);
         attrib.createTime = ntTimeFromTime(*newCreation);
-        if (int err = setXattr(file, kDosAttribXattr, encodeDosAttrib(attrib)))
+        int err = setXattr(file, kDosAttribXattr, encodeDosAttrib(attrib));
+        // Where the file system turns out to hold no xattrs, the mode alone
+        // holds a file's read-only bit.
+        if (err && !(err == ENOTSUP && !needsStore))
             return undo.fail(err == ENOTSUP ? ERROR_EAS_NOT_SUPPORTED : errorFromErrno(err));
-        undo.dosAttrib(state.rawAttrib);
+        if (!err) undo.dosAttrib(state.rawAttrib);
     }
     if (regular && wantReadOnly && (mode & 0222)) {
         if (int err = changeMode(file, mode & ~mode_t{0222})) return undo.fail(errorFromErrno(err));

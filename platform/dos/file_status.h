@@ -9,6 +9,7 @@
 
 #include "bsedos.h"
 #include "dos/host_file.h"
+#include "dos/recent_status.h"
 
 namespace os2::dos {
 
@@ -19,11 +20,14 @@ namespace os2::dos {
 struct FileSizes {
     uint64_t size = 0, allocated = 0;
 };
-APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes = nullptr);
+// `known`, when given, is what the call has read of the file already; its
+// user.DOSATTRIB is read into it when it lacks it.
+APIRET queryFileStatus(const HostFile &file, std::string_view name, FILESTATUS3 &out, FileSizes *sizes = nullptr,
+                       RecentStatus *known = nullptr);
 
 // Level-1 set: a stamp whose two words are zero stays; attributes are the
 // read-only, hidden, system and archived bits (others are ignored). Either
 // everything is applied or nothing is changed.
-APIRET setFileStatus(const HostFile &file, std::string_view name, const FILESTATUS3 &in);
+APIRET setFileStatus(const HostFile &file, std::string_view name, const FILESTATUS3 &in, RecentStatus *known = nullptr);
 
 }  // namespace os2::dos

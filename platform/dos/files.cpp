@@ -14,6 +14,7 @@
 #include "dos/host_errors.h"
 #include "dos/open_files.h"
 #include "dos/path_errors.h"
+#include "dos/recent_status.h"
 
 namespace os2::dos {
 namespace {
@@ -152,6 +153,7 @@ using namespace os2::dos;
 
 extern "C" APIRET APIENTRY DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
                                    ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2) {
+    forgetRecentStatus();  // the call may change what a sequence read
     return openFile(pszFileName, phf, pulAction, cbFile, ulAttribute, fsOpenFlags, fsOpenMode, peaop2);
 }
 
@@ -176,6 +178,7 @@ extern "C" APIRET APIENTRY DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, PUL
 }
 
 extern "C" APIRET APIENTRY DosWrite(HFILE hFile, const void *pBuffer, ULONG cbWrite, PULONG pcbActual) {
+    forgetRecentStatus();  // the call may change what a sequence read
     if (!pcbActual || (!pBuffer && cbWrite)) return ERROR_INVALID_PARAMETER;
     ULONG access;
     int fd = descriptorOf(hFile, access);

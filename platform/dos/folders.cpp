@@ -17,6 +17,7 @@
 #include "dos/host_path.h"
 #include "dos/open_files.h"
 #include "dos/path_errors.h"
+#include "dos/recent_status.h"
 #include "dos/wildcard.h"
 
 namespace os2::dos {
@@ -45,6 +46,7 @@ bool isCurrentFolderOfADrive(const std::string &host) {
 using namespace os2::dos;
 
 extern "C" APIRET APIENTRY DosDelete(PCSZ pszFile) {
+    forgetRecentStatus();  // the call may change what a sequence read
     if (!pszFile) return ERROR_INVALID_PARAMETER;
     ResolvedPath resolved;
     if (APIRET rc = resolveDrivePath(pszFile, resolved)) return rc;
@@ -63,6 +65,7 @@ extern "C" APIRET APIENTRY DosDelete(PCSZ pszFile) {
 }
 
 extern "C" APIRET APIENTRY DosMove(PCSZ pszOld, PCSZ pszNew) {
+    forgetRecentStatus();  // the call may change what a sequence read
     if (!pszOld || !pszNew) return ERROR_INVALID_PARAMETER;
     ResolvedPath from, to;
     if (APIRET rc = resolveDrivePath(pszOld, from)) return rc;
@@ -98,6 +101,7 @@ extern "C" APIRET APIENTRY DosMove(PCSZ pszOld, PCSZ pszNew) {
 }
 
 extern "C" APIRET APIENTRY DosCreateDir(PCSZ pszDirName, PEAOP2 peaop2) {
+    forgetRecentStatus();  // the call may change what a sequence read
     if (!pszDirName) return ERROR_INVALID_PARAMETER;
     ResolvedPath resolved;
     if (APIRET rc = resolveDrivePath(pszDirName, resolved)) return rc;
@@ -132,6 +136,7 @@ extern "C" APIRET APIENTRY DosCreateDir(PCSZ pszDirName, PEAOP2 peaop2) {
 }
 
 extern "C" APIRET APIENTRY DosDeleteDir(PCSZ pszDir) {
+    forgetRecentStatus();  // the call may change what a sequence read
     if (!pszDir) return ERROR_INVALID_PARAMETER;
     ResolvedPath resolved;
     if (APIRET rc = resolveDrivePath(pszDir, resolved)) return rc;

@@ -1,6 +1,7 @@
 #include "dos/host_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/xattr.h>
 
@@ -63,21 +64,27 @@ int removeXattr(const HostFile &file, const std::string &name) {
 
 int listXattrs(const HostFile &file, std::vector<std::string> &names) {
     names.clear();
-    std::vector<char> buffer(4096);
+    // Most files have a few names: one call into a buffer on the stack; the
+    // size query only for long lists, and again if the list grew meanwhile.
+    char small[4096];
+    std::vector<char> large;
+    char *buffer = small;
+    size_t size = sizeof small;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        ssize_t n = file.fd >= 0 ? flistxattr(file.fd, buffer.data(), buffer.size())
-                                 : listxattr(file.path.c_str(), buffer.data(), buffer.size());
+        ssize_t n = file.fd >= 0 ? flistxattr(file.fd, buffer, size) : listxattr(file.path.c_str(), buffer, size);
         if (n < 0) {
             if (errno != ERANGE) return errno;
-            ssize_t size = file.fd >= 0 ? flistxattr(file.fd, nullptr, 0) : listxattr(file.path.c_str(), nullptr, 0);
-            if (size < 0) return errno;
-            buffer.resize(static_cast<size_t>(size) + 1);
+            ssize_t needed = file.fd >= 0 ? flistxattr(file.fd, nullptr, 0) : listxattr(file.path.c_str(), nullptr, 0);
+            if (needed < 0) return errno;
+            large.resize(static_cast<size_t>(needed) + 1);
+            buffer = large.data();
+            size = large.size();
             continue;
         }
         for (size_t pos = 0; pos < static_cast<size_t>(n);) {
-            std::string name(buffer.data() + pos);
-            pos += name.size() + 1;
-            if (!name.empty()) names.push_back(std::move(name));
+            size_t length = strnlen(buffer + pos, static_cast<size_t>(n) - pos);
+            if (length) names.emplace_back(buffer + pos, length);
+            pos += length + 1;
         }
         return 0;
     }

@@ -24,13 +24,22 @@ ULONG listBytes(const void *list) {
     return cb;
 }
 
-APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb) {
+// The file's xattr names, listed once per sequence; null where listing
+// failed, so the caller lists and meets the error itself.
+std::vector<std::string> *listedNames(const HostFile &file, RecentStatus *known) {
+    if (!known) return nullptr;
+    if (!known->namesError) known->namesError = listXattrs(file, known->names);
+    return *known->namesError == 0 ? &known->names : nullptr;
+}
+
+APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb,
+                 RecentStatus *known = nullptr) {
     if (!buf) return ERROR_INVALID_PARAMETER;
     switch (level) {
     case FIL_STANDARD: {
         if (cb < sizeof(FILESTATUS3)) return ERROR_BUFFER_OVERFLOW;
         FILESTATUS3 status;
-        if (APIRET rc = queryFileStatus(file, name, status)) return rc;
+        if (APIRET rc = queryFileStatus(file, name, status, nullptr, known)) return rc;
         std::memcpy(buf, &status, sizeof status);
         return NO_ERROR;
     }
@@ -38,8 +47,8 @@ APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID
         if (cb < sizeof(FILESTATUS4)) return ERROR_BUFFER_OVERFLOW;
         FILESTATUS3 status;
         ULONG cbList = 0;
-        if (APIRET rc = queryFileStatus(file, name, status)) return rc;
-        if (APIRET rc = queryEaListSize(file, cbList)) return rc;
+        if (APIRET rc = queryFileStatus(file, name, status, nullptr, known)) return rc;
+        if (APIRET rc = queryEaListSize(file, cbList, listedNames(file, known))) return rc;
         FILESTATUS4 out;
         std::memcpy(&out, &status, sizeof status);
         out.cbList = cbList;
@@ -51,8 +60,8 @@ APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID
         FILESTATUS3 status;
         FileSizes sizes;
         ULONG cbList = 0;
-        if (APIRET rc = queryFileStatus(file, name, status, &sizes)) return rc;
-        if (APIRET rc = queryEaListSize(file, cbList)) return rc;
+        if (APIRET rc = queryFileStatus(file, name, status, &sizes, known)) return rc;
+        if (APIRET rc = queryEaListSize(file, cbList, listedNames(file, known))) return rc;
         FILESTATUS4L out;
         std::memcpy(&out, &status, offsetof(FILESTATUS3, cbFile));
         out.cbFile = static_cast<LONGLONG>(sizes.size);
@@ -74,7 +83,7 @@ APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID
             return check.error;
         }
         std::vector<EaOutput> values;
-        if (APIRET rc = queryEas(file, names, values)) return rc;
+        if (APIRET rc = queryEas(file, names, values, listedNames(file, known))) return rc;
         size_t room = listBytes(op->fpFEA2List);
         if (feaListSize(values) > room) return ERROR_BUFFER_OVERFLOW;
         writeFeaList(std::span<uint8_t>(reinterpret_cast<uint8_t *>(op->fpFEA2List), room), values);
@@ -84,14 +93,15 @@ APIRET queryInfo(const HostFile &file, std::string_view name, ULONG level, PVOID
     }
 }
 
-APIRET setInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb) {
+APIRET setInfo(const HostFile &file, std::string_view name, ULONG level, PVOID buf, ULONG cb,
+               RecentStatus *known = nullptr) {
     if (!buf) return ERROR_INVALID_PARAMETER;
     switch (level) {
     case FIL_STANDARD: {
         if (cb < sizeof(FILESTATUS3)) return ERROR_INSUFFICIENT_BUFFER;
         FILESTATUS3 status;
         std::memcpy(&status, buf, sizeof status);
-        return setFileStatus(file, name, status);
+        return setFileStatus(file, name, status, known);
     }
     case FIL_QUERYEASIZE: {
         if (cb < CB_EAOP2_MIN) return ERROR_INSUFFICIENT_BUFFER;
@@ -106,20 +116,38 @@ APIRET setInfo(const HostFile &file, std::string_view name, ULONG level, PVOID b
         }
         // A read-only file keeps its extended attributes as it keeps its data.
         FILESTATUS3 current;
-        if (queryFileStatus(file, name, current) == NO_ERROR && (current.attrFile & FILE_READONLY) &&
+        if (queryFileStatus(file, name, current, nullptr, known) == NO_ERROR && (current.attrFile & FILE_READONLY) &&
             !(current.attrFile & FILE_DIRECTORY))
             return ERROR_ACCESS_DENIED;
-        return setEas(file, values);
+        APIRET rc = setEas(file, values, listedNames(file, known));
+        if (rc && known) known->namesError.reset();  // partly changed, perhaps
+        return rc;
     }
     default: return ERROR_INVALID_LEVEL;
     }
 }
 
-// The file a path names, checked to exist.
-APIRET existingFile(PCSZ pszPath, ResolvedPath &resolved, struct statx &st) {
+// The file a path names, checked to exist, and its status: read now, or
+// when `reuse` allows, what this sequence of calls on it read already (the
+// path is then not even taken apart again).
+APIRET existingFile(PCSZ pszPath, bool reuse, RecentStatus *&status) {
     if (!pszPath) return ERROR_INVALID_PARAMETER;
-    if (APIRET rc = resolveDrivePath(pszPath, resolved)) return rc;
-    if (int err = statFile(HostFile{resolved.hostPath()}, st)) return pathError(resolved, err);
+    if (reuse && (status = recentStatusOf(pszPath))) return NO_ERROR;
+    ResolvedPath resolved;
+    if (APIRET rc = parseDrivePath(pszPath, resolved)) return rc;
+    std::string host = resolved.hostPath();
+    struct statx st;
+    int err = statFile(HostFile{host}, st);
+    if (err == ENOENT || err == ENOTDIR) {
+        // Not in this spelling; perhaps in another case.
+        matchCaseOnDisk(resolved);
+        if (std::string spelled = resolved.hostPath(); spelled != host) {
+            host = std::move(spelled);
+            err = statFile(HostFile{host}, st);
+        }
+    }
+    if (err) return pathError(resolved, err);
+    status = &rememberStatus(pszPath, host, resolved.name(), st);
     return NO_ERROR;
 }
 
@@ -145,24 +173,26 @@ extern "C" APIRET APIENTRY DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel,
         std::memcpy(pInfoBuf, full.c_str(), full.size() + 1);
         return NO_ERROR;
     }
-    ResolvedPath resolved;
-    struct statx st;
-    if (APIRET rc = existingFile(pszPathName, resolved, st)) return rc;
-    return queryInfo(HostFile{resolved.hostPath()}, resolved.name(), ulInfoLevel, pInfoBuf, cbInfoBuf);
+    RecentStatus *status = nullptr;
+    if (APIRET rc = existingFile(pszPathName, false, status)) return rc;
+    return queryInfo(HostFile{status->hostPath}, status->name, ulInfoLevel, pInfoBuf, cbInfoBuf, status);
 }
 
 extern "C" APIRET APIENTRY DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf,
                                           ULONG flOptions) {
     if (flOptions & ~ULONG{DSPI_WRTTHRU}) return ERROR_INVALID_PARAMETER;
-    ResolvedPath resolved;
-    struct statx st;
-    if (APIRET rc = existingFile(pszPathName, resolved, st)) return rc;
+    RecentStatus *status = nullptr;
+    if (APIRET rc = existingFile(pszPathName, true, status)) return rc;
+    const struct statx st = status->st;
+    const std::string host = status->hostPath;
     // The change needs write access, which a deny-write open here refuses.
     if (APIRET rc = checkSharing(makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, OPEN_ACCESS_WRITEONLY,
                                  OPEN_SHARE_DENYNONE))
         return rc;
-    std::string host = resolved.hostPath();
-    APIRET rc = setInfo(HostFile{host}, resolved.name(), ulInfoLevel, pInfoBuf, cbInfoBuf);
+    APIRET rc = setInfo(HostFile{host}, status->name, ulInfoLevel, pInfoBuf, cbInfoBuf, status);
+    // Writing EAs leaves the status as it was read; a status write ends the
+    // sequence.
+    if (ulInfoLevel != FIL_QUERYEASIZE) forgetRecentStatus();
     if (rc == NO_ERROR && (flOptions & DSPI_WRTTHRU) && (S_ISREG(st.stx_mode) || S_ISDIR(st.stx_mode))) flushToDisk(host);
     return rc;
 }
@@ -174,6 +204,7 @@ extern "C" APIRET APIENTRY DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID p
 }
 
 extern "C" APIRET APIENTRY DosSetFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf) {
+    forgetRecentStatus();
     OpenFile *file = openFiles().get(hf);
     if (!file) return ERROR_INVALID_HANDLE;
     return setInfo(file->host, file->name, ulInfoLevel, pInfoBuf, cbInfoBuf);

@@ -9,6 +9,7 @@
 #include "bsedos.h"
 #include "bseerr.h"
 #include "dos/drive_table.h"
+#include "dos/recent_status.h"
 
 namespace os2::dos {
 namespace {
@@ -85,6 +86,7 @@ extern "C" APIRET APIENTRY DosQuerySysInfo(ULONG iStart, ULONG iLast, PVOID pBuf
 }
 
 extern "C" APIRET APIENTRY DosSleep(ULONG msec) {
+    forgetRecentStatus();  // others may change files meanwhile
     if (msec == 0) {
         sched_yield();
         return NO_ERROR;

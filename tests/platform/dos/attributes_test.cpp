@@ -1,5 +1,6 @@
 // Attributes, dates and user.DOSATTRIB.
 #include <ctime>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -165,6 +166,48 @@ TEST_F(Attributes, ReadsEveryDosAttribFormAndKeepsItime) {
     EXPECT_EQ(decoded->attributes, std::optional<uint32_t>(FILE_HIDDEN));
     EXPECT_EQ(decoded->createTime, std::optional<uint64_t>(created));
     EXPECT_EQ(xattr("file.txt", "user.DOSATTRIB").size(), 32u);
+}
+
+// A save's status write may take what the query before it read, but only
+// while nothing else has changed the files: after a rename or a delete the
+// path names another file, whose own status counts.
+TEST_F(Attributes, WhatAQueryReadIsNotUsedAfterTheFilesChanged) {
+    const struct {
+        const char *call;
+        std::function<void()> replace;  // puts a plain file in file.txt's place
+    } cases[] = {
+        {"DosMove", [&] {
+             ASSERT_EQ(DosMove("file.txt", "old.txt"), NO_ERROR);
+             ASSERT_EQ(DosMove("plain.txt", "file.txt"), NO_ERROR);
+         }},
+        {"DosDelete", [&] {
+             ASSERT_EQ(DosDelete("file.txt"), NO_ERROR);
+             HFILE hf = 0;
+             ULONG action = 0;
+             ASSERT_EQ(DosOpen("file.txt", &hf, &action, 0, FILE_ARCHIVED, OPEN_ACTION_CREATE_IF_NEW,
+                               OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE, nullptr),
+                       NO_ERROR);
+             DosClose(hf);
+             removexattr(host("file.txt").c_str(), "user.DOSATTRIB");
+         }},
+    };
+    for (const auto &c : cases) {
+        writeFile("file.txt", "12345");
+        writeFile("plain.txt", "plain");
+        FILESTATUS3 s = status("file.txt");
+        s.attrFile = FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED;
+        ASSERT_EQ(set("file.txt", s), NO_ERROR);
+
+        FILESTATUS3 read = status("file.txt");
+        c.replace();
+        // Only the archived bit, which the new file has already: nothing to store.
+        read.attrFile = FILE_ARCHIVED;
+        read.fdateCreation = FDATE{}, read.ftimeCreation = FTIME{};
+        ASSERT_EQ(set("file.txt", read), NO_ERROR) << c.call;
+        EXPECT_TRUE(xattr("file.txt", "user.DOSATTRIB").empty()) << c.call;
+        EXPECT_EQ(status("file.txt").attrFile, ULONG{FILE_ARCHIVED}) << c.call;
+        std::filesystem::remove(host("old.txt"));
+    }
 }
 
 TEST(DosAttribDecoding, MalformedValuesAreRejected) {

@@ -69,6 +69,23 @@ TEST_F(Eas, AReadOnlyFileKeepsItsAttributes) {
     EXPECT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("xyz")}})), NO_ERROR);
 }
 
+// A save queries a file and then writes its EAs one after the other; each
+// write sees the names the ones before it left, and the spellings another
+// tool gave.
+TEST_F(Eas, WritesInARowSeeEachOthersChanges) {
+    ASSERT_EQ(setxattr(host("doc.txt").c_str(), "user..comments", "x", 1, 0), 0);  // as setfattr writes it
+    FILESTATUS3 status;
+    ASSERT_EQ(DosQueryPathInfo("doc.txt", FIL_STANDARD, &status, sizeof status), NO_ERROR);
+    ASSERT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("first")}})), NO_ERROR);
+    ASSERT_EQ(setEas("doc.txt", feaList({{".COMMENTS", asciiValue("one")}})), NO_ERROR);
+    ASSERT_EQ(setEas("doc.txt", feaList({{".subject", {}}})), NO_ERROR);
+    ASSERT_EQ(DosSetPathInfo("doc.txt", FIL_STANDARD, &status, sizeof status, 0), NO_ERROR);
+
+    EXPECT_TRUE(xattr("doc.txt", "user..SUBJECT").empty());
+    EXPECT_TRUE(xattr("doc.txt", "user..comments").empty());
+    EXPECT_EQ(xattr("doc.txt", "user..COMMENTS"), asciiValue("one"));
+}
+
 TEST_F(Eas, HostToolsSeeTheSameAttributes) {
     ASSERT_EQ(setEas("doc.txt", feaList({{".SUBJECT", asciiValue("abc")}})), NO_ERROR);
     EXPECT_EQ(shell("getfattr --absolute-names -e hex -n user..SUBJECT " + host("doc.txt") + " | grep SUBJECT"),
