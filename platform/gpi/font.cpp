@@ -73,12 +73,10 @@ void useFontconfig() {
     (void)registered;
 }
 
-// Asks fontconfig for `family`; `anyFamily` accepts whatever it offers
-// (generic names), otherwise only that family.
-std::optional<ResolvedFace> match(const std::string &family, bool anyFamily, USHORT selection) {
+// Fontconfig's best scalable face for `pattern` (which it takes) in the
+// emphasis of `selection`, or null; the caller destroys it.
+FcPattern *bestScalableMatch(FcPattern *pattern, USHORT selection) {
     useFontconfig();
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, (selection & FATTR_SEL_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, (selection & FATTR_SEL_ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -87,6 +85,15 @@ std::optional<ResolvedFace> match(const std::string &family, bool anyFamily, USH
     FcResult result;
     FcPattern *found = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
+    return found;
+}
+
+// Asks fontconfig for `family`; `anyFamily` accepts whatever it offers
+// (generic names), otherwise only that family.
+std::optional<ResolvedFace> match(const std::string &family, bool anyFamily, USHORT selection) {
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
+    FcPattern *found = bestScalableMatch(pattern, selection);
     if (!found) return std::nullopt;
     std::optional<ResolvedFace> out;
     FcChar8 *file = nullptr, *foundFamily = nullptr;
@@ -297,19 +304,11 @@ std::string fallbackFaceFor(char32_t codepoint, USHORT selection) {
     static std::map<std::pair<char32_t, USHORT>, std::string> known;
     const auto key = std::make_pair(codepoint, static_cast<USHORT>(selection & (FATTR_SEL_BOLD | FATTR_SEL_ITALIC)));
     if (auto it = known.find(key); it != known.end()) return it->second;
-    useFontconfig();
     FcPattern *pattern = FcPatternCreate();
     FcCharSet *wanted = FcCharSetCreate();
     FcCharSetAddChar(wanted, codepoint);
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcPatternAddInteger(pattern, FC_WEIGHT, (selection & FATTR_SEL_BOLD) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, (selection & FATTR_SEL_ITALIC) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern *found = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern *found = bestScalableMatch(pattern, selection);
     FcCharSetDestroy(wanted);
     std::string face;
     FcChar8 *file = nullptr;
