@@ -19,6 +19,7 @@ public:
         pos_ += n;
         return v;
     }
+    void skip(size_t n) { pos_ += n; }
 
 private:
     std::span<const uint8_t> data_;
@@ -55,7 +56,7 @@ std::optional<DosAttrib> decodeBlob(Reader r) {
         // attributes, EA size, size, allocation size, creation, change
         if (!r.has(4 + 4 + 8 + 8 + 8 + 8)) return std::nullopt;
         out.attributes = static_cast<uint32_t>(r.take(4));
-        r.take(4 + 8 + 8);
+        r.skip(4 + 8 + 8);
         if (uint64_t create = r.take(8)) out.createTime = create;
         return out;
     }
@@ -63,7 +64,7 @@ std::optional<DosAttrib> decodeBlob(Reader r) {
         // flags, attributes, EA size, size, allocation size, creation,
         // change, write, name; its creation time was never reliable.
         if (!r.has(4 + 4)) return std::nullopt;
-        r.take(4);
+        r.skip(4);
         out.attributes = static_cast<uint32_t>(r.take(4));
         return out;
     }
@@ -71,9 +72,7 @@ std::optional<DosAttrib> decodeBlob(Reader r) {
         if (!r.has(4 + 4 + 4 + 8 + 8 + 8 + 8)) return std::nullopt;
         uint32_t valid = static_cast<uint32_t>(r.take(4));
         uint32_t attributes = static_cast<uint32_t>(r.take(4));
-        r.take(4);  // EA size
-        r.take(8);  // size
-        r.take(8);  // allocation size
+        r.skip(4 + 8 + 8);  // EA size, size, allocation size
         uint64_t create = r.take(8);
         if (valid & kValidAttrib) out.attributes = attributes;
         if (valid & kValidCreateTime) out.createTime = create;
