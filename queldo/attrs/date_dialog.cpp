@@ -5,7 +5,6 @@
 
 #include "attrs/file_status.h"
 #include "controls/title_font.h"
-#include "mainwin/control_positions.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -218,7 +217,8 @@ void openDateDialog(HWND hwndMain, AppData *app, USHORT commandId) {
     // Just right of the attribute group box, level with its bottom.
     SWP main;
     WinQueryWindowPos(hwndMain, &main);
-    const SWP &group = app->settings.general.ctlPos[AttributeGroup];
+    SWP group;
+    WinQueryWindowPos(WinWindowFromID(hwndMain, ID_ATTRIBUTE_GROUP), &group);
     DateDialogParams params{sizeof(DateDialogParams),
                             app->settings.osMinorVersion,
                             stamp.time,

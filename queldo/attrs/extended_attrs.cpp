@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "attrs/file_status.h"
-#include "mainwin/main_dialog.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"

@@ -7,7 +7,7 @@
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
 #include "attrs/save_items.h"
-#include "browse/file_lists.h"
+#include "controls/list_items.h"
 #include "controls/title_font.h"
 #include "res/resource_ids.h"
 #include "shell/messages.h"

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "attrs/leave_file.h"
 #include "browse/file_lists.h"
 #include "browse/path_services.h"
 #include "browse/selection.h"
 #include "controls/enhanced_classes.h"
-#include "mainwin/main_messages.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
+#include "shell/main_messages.h"
 #include "shell/messages.h"
 
 namespace {
@@ -175,7 +174,7 @@ MRESULT dropFiles(HWND hwndMain, AppData *app, MPARAM mp1) {
     }
     if (dropped->tooLong)
         showError(hwndMain, "A dropped object whose path is longer than 255 characters has been left out!");
-    if (dropped->count && confirmLeaveFile(hwndMain, app)) applyDrop(hwndMain, app, *dropped);
+    if (dropped->count && mayLeaveShownFile(hwndMain)) applyDrop(hwndMain, app, *dropped);
     queldoFree(dropped);
     return 0;
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "attrs/leave_file.h"
 #include "browse/mask_match.h"
 #include "browse/path_services.h"
 #include "browse/selection.h"
 #include "res/resource_ids.h"
+#include "shell/main_messages.h"
 #include "shell/messages.h"
 
 namespace {
@@ -177,11 +177,6 @@ void selectListItem(AppData *app, HWND list, SHORT index, BOOL select) {
     app->listUpdating = FALSE;
 }
 
-void listItemText(HWND list, SHORT index, CHAR (&text)[kTextSize]) {
-    text[0] = '\0';
-    WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(index, kTextSize), MPFROMP(text));
-}
-
 bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
 
 bool folderEntryLeads(HWND list) {
@@ -191,11 +186,7 @@ bool folderEntryLeads(HWND list) {
     return isFolderEntry(first);
 }
 
-SHORT listItemCount(HWND list) { return SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0)); }
 
-SHORT selectedAfter(HWND list, SHORT after) {
-    return SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(after), 0));
-}
 
 void fillDriveList(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
@@ -231,7 +222,7 @@ void changeDrive(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
     const SHORT index = selectedAfter(list, LIT_FIRST);
     if (app->listUpdating || index < 0 || index == app->driveIndex) return;
-    if (!confirmLeaveFile(hwndMain, app)) {
+    if (!mayLeaveShownFile(hwndMain)) {
         selectListItem(app, list, app->driveIndex, TRUE);
         return;
     }
@@ -253,7 +244,7 @@ void changeFolder(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
     const SHORT index = selectedAfter(list, LIT_FIRST);
     if (index < 0) return;
-    if (!confirmLeaveFile(hwndMain, app)) {
+    if (!mayLeaveShownFile(hwndMain)) {
         selectListItem(app, list, app->folderIndex, TRUE);
         return;
     }
@@ -284,7 +275,7 @@ void refreshLists(HWND hwndMain, AppData *app) {
         showError(hwndMain, "Drive not ready! Cannot update listbox content!");
         return;
     }
-    if (!confirmLeaveFile(hwndMain, app)) return;
+    if (!mayLeaveShownFile(hwndMain)) return;
     markListsRefilled(app);
     queryCurrentFolder(app->curPath.dir, app->curPath.name);
     fillLists(hwndMain, app);

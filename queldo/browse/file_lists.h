@@ -4,6 +4,7 @@
 // title derived from the selection.
 #pragma once
 
+#include "controls/list_items.h"
 #include "shell/app_data.h"
 
 // Fills list 102 with "[A]" to "[Z]" for the drives present and selects the
@@ -51,16 +52,7 @@ void composeTitle(CurPath *cur, PCSZ first, SHORT count, BOOL allFiles, PCHAR ti
 // Selects or deselects an item as the program, with listUpdating set.
 void selectListItem(AppData *app, HWND list, SHORT index, BOOL select);
 
-// The text of item index, cut to kTextSize bytes; empty when there is none.
-void listItemText(HWND list, SHORT index, CHAR (&text)[kTextSize]);
-
 // Whether name is the folder entry "."; whether the list leads with it.
 bool isFolderEntry(PCSZ name);
 bool folderEntryLeads(HWND list);
 
-// The number of items of a list.
-SHORT listItemCount(HWND list);
-
-// The first selected item after index `after` (LIT_FIRST: the first of
-// all), or LIT_NONE.
-SHORT selectedAfter(HWND list, SHORT after);

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "attrs/leave_file.h"
 #include "browse/file_lists.h"
 #include "browse/mask_match.h"
 #include "browse/selection.h"
 #include "controls/title_font.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
+#include "shell/main_messages.h"
 #include "shell/messages.h"
 
 namespace {
@@ -144,7 +144,7 @@ void selectMatchingFiles(HWND hwndMain, AppData *app, PCSZ mask) {
     const bool folderChosen = firstMatch == LIT_NONE && folderEntryLeads(list);
     const SHORT chosen = folderChosen ? 0 : firstMatch;
     if (app->selArray[0] >= 0 && chosen != app->selArray[1]) {
-        if (!confirmLeaveFile(hwndMain, app)) return;
+        if (!mayLeaveShownFile(hwndMain)) return;
         markListsRefilled(app);  // answered: the file-selection step loads without asking again
     }
     clearSelection(hwndMain, app);

@@ -53,18 +53,6 @@ int isHpfsDrive(CHAR letter) {
     return std::strcmp(driver, "HPFS") == 0 ? 1 : 0;
 }
 
-BOOL queryCurrentFolder(PCHAR dir, PCHAR name) {
-    ULONG drive = 0, map = 0;
-    DosQueryCurrentDisk(&drive, &map);
-    BYTE folder[kTextSize - 3] = {};  // the path without "X:\"
-    ULONG cb = sizeof folder;
-    const BOOL whole = DosQueryCurrentDir(0, folder, &cb) == NO_ERROR;
-    if (!whole) folder[0] = '\0';
-    std::snprintf(dir, kTextSize, "%c:\\%s", static_cast<char>('A' + drive - 1), reinterpret_cast<char *>(folder));
-    if (name) std::strcpy(name, "\\");
-    return whole;
-}
-
 BOOL isFullPathOnMappedDrive(PCSZ path) {
     const auto letter = static_cast<unsigned char>(path[0]);
     if (!std::isalpha(letter) || path[1] != ':' || path[2] != '\\' || std::strlen(path) >= kTextSize) return FALSE;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/app_data.h"
+#include "shell/current_folder.h"
 
 // 0 when the drive (letter in either case) is ready and has been made the
 // current drive, with *isHPFS set; 1 when it is not ready and the user chose
@@ -15,11 +16,6 @@ int checkDrive(HWND owner, CHAR letter, BOOL *isHPFS);
 
 // 1 when the drive's file system driver is named "HPFS".
 int isHpfsDrive(CHAR letter);
-
-// dir := the current drive and folder as a full path (kTextSize bytes);
-// name, when given, := "\". FALSE, with dir the drive's root, when the
-// current folder is too deep for a path of kTextSize bytes.
-BOOL queryCurrentFolder(PCHAR dir, PCHAR name);
 
 // Whether path is a full path ("X:\..." with a backslash after the colon)
 // on a drive that is mapped.

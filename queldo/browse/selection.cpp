@@ -2,12 +2,10 @@
 
 #include <cstring>
 
-#include "attrs/extended_attrs.h"
-#include "attrs/leave_file.h"
 #include "browse/file_lists.h"
-#include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
+#include "shell/main_messages.h"
 #include "shell/messages.h"
 
 namespace {
@@ -64,7 +62,7 @@ BOOL selectFile(HWND hwndMain, AppData *app) {
         if (rebuildSelection(hwndMain, app)) updateTitle(hwndMain, app);
         return TRUE;
     }
-    if (app->selArray[0] >= 0 && !confirmLeaveFile(hwndMain, app)) {
+    if (app->selArray[0] >= 0 && !mayLeaveShownFile(hwndMain)) {
         clearSelection(hwndMain, app);
         for (SHORT i = 1; i <= app->selArray[0]; ++i)
             if (app->selArray[i] >= 0) selectListItem(app, list, app->selArray[i], TRUE);
@@ -72,8 +70,7 @@ BOOL selectFile(HWND hwndMain, AppData *app) {
     }
     if (!rebuildSelection(hwndMain, app)) return TRUE;
     updateTitle(hwndMain, app);
-    app->loadFailed = loadFileEAs(hwndMain, app) < 0;
-    enableSaving(hwndMain, app);
+    showChosenFile(hwndMain);
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 #include "controls/enhanced_classes.h"
 
-#include "mainwin/main_messages.h"
+#include "shell/main_messages.h"
 #include "orveld/orveld.h"
 #include "res/class_names.h"
 #include "res/resource_ids.h"

@@ -1,7 +1,7 @@
 // The program's window classes: ORVELD's StatusBar and 3DGroupBox, and five
 // classes derived from them and from the standard controls that report
 // context-menu requests, list clicks and pointer movement to their parent,
-// the main dialog (see mainwin/main_messages.h). Also the run-time
+// the main dialog (see shell/main_messages.h). Also the run-time
 // subclassing of single dialog controls.
 #pragma once
 

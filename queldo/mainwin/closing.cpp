@@ -3,7 +3,7 @@
 #include "attrs/leave_file.h"
 #include "mainwin/control_positions.h"
 #include "shell/heap.h"
-#include "shell/startup.h"
+#include "shell/temp_folder.h"
 
 // The one refusal is the user staying on an edited file (or a save that
 // failed); a system shut-down is then cancelled.

@@ -4,6 +4,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
+#include "attrs/leave_file.h"
 #include "browse/drop_files.h"
 #include "browse/file_lists.h"
 #include "browse/path_services.h"
@@ -14,11 +15,11 @@
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
 #include "mainwin/layout.h"
-#include "mainwin/main_messages.h"
 #include "mainwin/settings_takeover.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
+#include "shell/main_messages.h"
 #include "shell/messages.h"
 
 namespace {
@@ -141,8 +142,6 @@ MRESULT listClicked(HWND hwnd, AppData *app, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-AppData *appDataOf(HWND hwndMain) { return static_cast<AppData *>(WinQueryWindowPtr(hwndMain, QWL_USER)); }
-
 MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_INITDLG) {
         initMainWindow(hwnd, static_cast<AppData *>(PVOIDFROMMP(mp2)));
@@ -198,6 +197,12 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return controlNotify(hwnd, app, mp1);
     case WMU_DROPFILES:
         return dropFiles(hwnd, app, mp1);
+    case WMU_LEAVEFILE:
+        return MRFROMLONG(confirmLeaveFile(hwnd, app));
+    case WMU_SHOWFILE:
+        app->loadFailed = loadFileEAs(hwnd, app) < 0;
+        enableSaving(hwnd, app);
+        return 0;
     case WMU_IMPORTSTEP:         // the steps of an import run
     case WM_APPTERMINATENOTIFY:  // the end of a program an import started
         return WinDefDlgProc(hwnd, msg, mp1, mp2);

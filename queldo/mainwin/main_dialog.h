@@ -5,6 +5,3 @@
 #include "shell/app_data.h"
 
 MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-
-// The application record the dialog keeps in its first window word.
-AppData *appDataOf(HWND hwndMain);

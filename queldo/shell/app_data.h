@@ -64,3 +64,7 @@ struct AppData {
 
 // Zero-fills the record and sets its length words and start values.
 void prepareAppData(AppData *app);
+
+// The record the main window keeps in its first window word; null before
+// the window has it.
+AppData *appDataOf(HWND hwndMain);

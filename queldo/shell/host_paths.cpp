@@ -8,16 +8,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dos/drive_paths.h"
 #include "shell/settings.h"
 
 namespace {
 
 BOOL putDrivePath(const std::string &hostPath, PCHAR out) {
-    std::string drivePath = os2::dos::drivePathFor(hostPath);
-    if (drivePath.empty() || drivePath.size() >= kTextSize) return FALSE;
-    std::snprintf(out, kTextSize, "%s", drivePath.c_str());
-    return TRUE;
+    return DosQueryPathOfHostPath(hostPath.c_str(), out, kTextSize) == NO_ERROR;
+}
+
+// The host path of a drive path; empty when it lies on no mapped drive.
+std::string hostPathOf(PCSZ drivePath) {
+    CHAR host[4096];
+    return DosQueryHostPath(drivePath, host, sizeof host) == NO_ERROR ? std::string(host) : std::string();
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ BOOL queryProgramFile(PCHAR path) {
 }
 
 BOOL folderIsWritable(PCSZ folder) {
-    std::string host = os2::dos::hostPathFor(folder);
+    std::string host = hostPathOf(folder);
     return !host.empty() && access(host.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -69,6 +71,6 @@ BOOL queryHostSpecification(PCSZ hostPath, PCHAR path) {
 }
 
 BOOL makeFolderPrivate(PCSZ folder) {
-    std::string host = os2::dos::hostPathFor(folder);
+    std::string host = hostPathOf(folder);
     return !host.empty() && chmod(host.c_str(), S_IRWXU) == 0;
 }

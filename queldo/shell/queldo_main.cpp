@@ -12,6 +12,7 @@
 #include "shell/message_loop.h"
 #include "shell/messages.h"
 #include "shell/startup.h"
+#include "shell/temp_folder.h"
 
 namespace {
 

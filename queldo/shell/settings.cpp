@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "browse/path_services.h"
+#include "shell/current_folder.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
 

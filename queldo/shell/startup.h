@@ -1,5 +1,6 @@
 // Start-up before the main window: the program file, the profile path, the
-// temporary folder and the command line QUELDO [-pProfile] [filespec].
+// temporary folder (shell/temp_folder.h) and the command line
+// QUELDO [-pProfile] [filespec].
 #pragma once
 
 #include "shell/app_data.h"
@@ -8,18 +9,6 @@
 // the file name's last dot replaced by "ini", or ".ini" appended; FALSE
 // when that would not fit in kTextSize bytes.
 BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath);
-
-// tempPath holds the program file's path; replaces it by a new folder named
-// by a negative number under $TMP, else $TEMP, else the program's folder
-// (the host's temporary folder when that cannot be written). Shows "Unable
-// to create temporary path!" and answers FALSE when none can be made.
-BOOL createTempFolder(PCHAR tempPath);
-
-// Removes the temporary folder: first the output files its programs leave
-// there (each unarchiver's file to extract, the user program's file, from
-// settings when given), then the folder, which stays when anything else is
-// left in it.
-void removeTempFolder(PCSZ tempPath, const Settings *settings);
 
 // Reads the arguments after the program name into profilePath and curPath;
 // a rejected file name or mask shows the usage message and changes nothing;

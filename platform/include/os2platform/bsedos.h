@@ -389,13 +389,23 @@ APIRET APIENTRY DosAllocSharedMem(PPVOID ppb, PCSZ pszName, ULONG cb, ULONG flag
 APIRET APIENTRY DosFreeMem(PVOID pb);
 APIRET APIENTRY DosSetMem(PVOID pb, ULONG cb, ULONG flag);
 
+/* Extensions of this platform: the host paths behind drive paths, for
+   programs that meet the host (their own file, its configuration folder).
+   A drive path as DosQueryPathInfo takes it gives the host path of what it
+   names; a host path gives the drive path on the mapped drive that holds
+   it. ERROR_PATH_NOT_FOUND when no mapped drive holds it,
+   ERROR_BUFFER_OVERFLOW when cbBuf cannot hold the answer and its NUL. */
+APIRET APIENTRY DosQueryHostPath(PCSZ pszPath, PCHAR pBuf, ULONG cbBuf);
+APIRET APIENTRY DosQueryPathOfHostPath(PCSZ pszHostPath, PCHAR pBuf, ULONG cbBuf);
+
 /* Environment, system and time */
 APIRET APIENTRY DosScanEnv(PCSZ pszName, PCSZ *ppszValue);
 APIRET APIENTRY DosQuerySysInfo(ULONG iStart, ULONG iLast, PVOID pBuf, ULONG cbBuf);
 APIRET APIENTRY DosSleep(ULONG msec);
 APIRET APIENTRY DosGetDateTime(PDATETIME pdt);
-/* A tone of `frequency` hertz (0x25 to 0x7FFF) for `duration` milliseconds,
-   on the host display's sound output; silent without a display. */
+/* The host display's bell, with the pitch and length its user set; the
+   frequency must lie from 0x25 to 0x7FFF, the duration is not waited for.
+   Silent without a display. */
 APIRET APIENTRY DosBeep(ULONG frequency, ULONG duration);
 
 /* National language support */

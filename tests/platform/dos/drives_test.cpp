@@ -91,6 +91,21 @@ TEST_F(Drives, HostAndDrivePathsTranslateBothWays) {
     EXPECT_EQ(os2::dos::hostPathFor("Q:\\x"), "");
 }
 
+// The same through the public calls programs use.
+TEST_F(Drives, ThePublicCallsTranslateAndSayWhenTheyCannot) {
+    std::filesystem::create_directories(host("Folder"));
+    char buf[260];
+    ASSERT_EQ(DosQueryHostPath("D:\\FOLDER\\x.txt", buf, sizeof buf), NO_ERROR);
+    EXPECT_EQ(std::string(buf), host("Folder/x.txt"));
+    ASSERT_EQ(DosQueryPathOfHostPath(host("Folder/x.txt").c_str(), buf, sizeof buf), NO_ERROR);
+    EXPECT_EQ(std::string(buf), "D:\\Folder\\x.txt");
+    EXPECT_EQ(DosQueryHostPath("Q:\\x", buf, sizeof buf), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(DosQueryPathOfHostPath("", buf, sizeof buf), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(DosQueryPathOfHostPath(host("Folder/x.txt").c_str(), buf, 15), ERROR_BUFFER_OVERFLOW);
+    EXPECT_EQ(DosQueryPathOfHostPath(host("Folder/x.txt").c_str(), buf, 16), NO_ERROR);  // 15 bytes and the NUL
+    EXPECT_EQ(DosQueryHostPath(nullptr, buf, sizeof buf), ERROR_INVALID_PARAMETER);
+}
+
 TEST_F(Drives, FileSystemNameAndVolumeQueries) {
     std::vector<BYTE> buf(512);
     ULONG cb = static_cast<ULONG>(buf.size());

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "mainwin/main_messages.h"
+#include "shell/main_messages.h"
 #include "orveld/orveld.h"
 #include "platform/frames/desktop_fixture.h"
 #include "res/class_names.h"

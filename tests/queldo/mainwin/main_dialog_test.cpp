@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mainwin/main_dialog.h"
-#include "mainwin/main_messages.h"
+#include "shell/main_messages.h"
 #include "mainwin/settings_takeover.h"
 #include "queldo/program_run.h"
 #include "res/resource_ids.h"

@@ -5,6 +5,7 @@
 
 #include "browse/path_services.h"
 #include "shell/startup.h"
+#include "shell/temp_folder.h"
 #include "shell_fixture.h"
 
 using namespace queldotest;

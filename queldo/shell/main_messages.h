@@ -1,5 +1,6 @@
 // The main dialog's private messages: sent or posted to it by its own
-// controls, dialogs and the import steps.
+// controls, dialogs and the import steps, and the questions the lists and
+// dialogs below it ask it.
 #pragma once
 
 #define INCL_WIN
@@ -17,3 +18,13 @@ constexpr ULONG WMU_CONTEXTMENU = WM_USER + 5;
 constexpr ULONG WMU_CONTROLNOTIFY = WM_USER + 6;
 // mp1: the items of a drop on the title bar, copied by browse/drop_files.cpp.
 constexpr ULONG WMU_DROPFILES = WM_USER + 12;
+// Sent before a list leaves the shown file; answers TRUE to go on, FALSE
+// when the file stays (the question about its edits was answered so).
+constexpr ULONG WMU_LEAVEFILE = WM_USER + 13;
+// Sent once the selection names a file to show: the main window loads it.
+constexpr ULONG WMU_SHOWFILE = WM_USER + 14;
+
+inline BOOL mayLeaveShownFile(HWND hwndMain) {
+    return LONGFROMMR(WinSendMsg(hwndMain, WMU_LEAVEFILE, nullptr, nullptr)) != FALSE;
+}
+inline void showChosenFile(HWND hwndMain) { WinSendMsg(hwndMain, WMU_SHOWFILE, nullptr, nullptr); }
