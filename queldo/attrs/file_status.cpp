@@ -6,7 +6,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/multiple_save.h"
-#include "attrs/save_items.h"
+#include "attrs/save_plan.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
@@ -49,84 +49,40 @@ bool sameStamp(FDATE a, FTIME b, FDATE c, FTIME d) {
     return std::memcmp(&a, &c, sizeof a) == 0 && std::memcmp(&b, &d, sizeof b) == 0;
 }
 
-// The status the save hands over: a pair that was not edited is zero, so
-// the system leaves that stamp of the file as it is.
-FILESTATUS3 statusToWrite(const AppData *app) {
-    FILESTATUS3 out = app->editStatus;
-    const FILESTATUS4 &file = app->curPath.status;
-    if (sameStamp(out.fdateCreation, out.ftimeCreation, file.fdateCreation, file.ftimeCreation))
-        out.fdateCreation = FDATE{}, out.ftimeCreation = FTIME{};
-    if (sameStamp(out.fdateLastAccess, out.ftimeLastAccess, file.fdateLastAccess, file.ftimeLastAccess))
-        out.fdateLastAccess = FDATE{}, out.ftimeLastAccess = FTIME{};
-    if (sameStamp(out.fdateLastWrite, out.ftimeLastWrite, file.fdateLastWrite, file.ftimeLastWrite))
-        out.fdateLastWrite = FDATE{}, out.ftimeLastWrite = FTIME{};
-    out.cbFile = out.cbFileAlloc = 0;
-    return out;
+// What the shown file's edits ask a save to write: every attribute and the
+// stamp pairs that differ from the file's, when the status was edited; each
+// text field that was.
+ULONG editedItems(HWND hwndMain, AppData *app) {
+    ULONG items = 0;
+    if (isFileEdited(hwndMain, app)) {
+        for (const AttributeItemBit &attr : kAttributeItemBits) items |= attr.item;
+        FILESTATUS3 file;
+        std::memcpy(&file, &app->curPath.status, sizeof file);
+        const FILESTATUS3 &edit = app->editStatus;
+        for (const StampPair &pair : kStampPairs)
+            if (!sameStamp(edit.*pair.date, edit.*pair.time, file.*pair.date, file.*pair.time))
+                items |= pair.dateItem | pair.timeItem;
+    }
+    if (isMleChanged(hwndMain, ID_KEYPHRASES)) items |= kKeyphrases;
+    if (isMleChanged(hwndMain, ID_COMMENT)) items |= kComments;
+    if (app->subjectChanges > 0) items |= kSubject;
+    return items;
 }
 
-// What a single save could not write, for one message at its end.
-class SaveFailures {
-public:
-    void add(PCSZ what, APIRET rc) {
-        lines_ += std::string("\n") + what + ": " + eaErrorText(rc);
-    }
-    bool any() const { return !lines_.empty(); }
-    void report(HWND hwndMain, PCSZ fileName) const {
-        const std::string text = std::string("Unable to save every attribute of ") + fileName + ":" + lines_ +
-                                 "\nWhat was not saved is still shown as edited.";
-        showError(hwndMain, text.c_str());
-    }
-
-private:
-    std::string lines_;
-};
-
-// The status of the shown file, when edited; what it could not write is
-// added to failures. The stamps it wrote, as save items.
-ULONG writeShownStatus(HWND hwndMain, AppData *app, SaveFailures &failures) {
-    if (!isFileEdited(hwndMain, app)) return 0;
-    FILESTATUS3 status = statusToWrite(app);
-    if (APIRET rc = DosSetPathInfo(app->curPath.name, FIL_STANDARD, &status, sizeof status, 0)) {
-        failures.add(datesEdited(app) ? "the attributes and dates" : "the attributes", rc);
-        return 0;
-    }
-    return kStampItems;
-}
-
-// A read-only attribute being cleared first, then the extended attributes,
-// then the rest of the status: a read-only file refuses its extended
-// attributes, and one made read-only in the same save must get them.
+// The shown file's edits, by the save's plan; what could not be written is
+// reported in one message and stays edited.
 BOOL saveShownFile(HWND hwndMain, AppData *app, PBYTE work) {
     PCSZ name = app->curPath.name;
-    SaveFailures failures;
-    readAttributeBoxes(hwndMain, app);
-    const bool statusFirst = clearsReadOnly(app->curPath.status.attrFile, app->editStatus.attrFile);
-    ULONG writtenStamps = statusFirst ? writeShownStatus(hwndMain, app, failures) : 0;
-    struct Field {
-        USHORT id;
-        PCSZ what;
-        APIRET (*write)(HWND, PCSZ, PBYTE);
-    };
-    const Field fields[] = {{ID_KEYPHRASES, "the key phrases", writeKeyphrasesEA},
-                            {ID_COMMENT, "the comments", writeCommentsEA}};
-    for (const Field &field : fields) {
-        if (!isMleChanged(hwndMain, field.id)) continue;
-        if (APIRET rc = field.write(hwndMain, name, work))
-            failures.add(field.what, rc);
-        else
-            WinSendDlgItemMsg(hwndMain, field.id, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
-    }
-    if (app->subjectChanges > 0) {
-        if (APIRET rc = writeSubjectEA(hwndMain, name, work))
-            failures.add("the subject", rc);
-        else
-            app->subjectChanges = 0;
-    }
-    if (!statusFirst) writtenStamps = writeShownStatus(hwndMain, app, failures);
-    // The sizes and what the file now holds; unsaved differences stay edited.
-    refreshFileStatus(hwndMain, app, writtenStamps);
-    if (failures.any()) failures.report(hwndMain, name);
-    return !failures.any();
+    const ULONG items = editedItems(hwndMain, app);
+    FILESTATUS3 file;
+    std::memcpy(&file, &app->curPath.status, sizeof file);
+    const SaveFailures failures = writePlan(hwndMain, name, planSave(file, app->editStatus, items), work);
+    settleShownFile(hwndMain, app, items & ~failures.items);
+    if (failures.parts.empty()) return TRUE;
+    std::string text = std::string("Unable to save every attribute of ") + name + ":";
+    for (const auto &[what, rc] : failures.parts) text += std::string("\n") + what + ": " + eaErrorText(rc);
+    showError(hwndMain, (text + "\nWhat was not saved is still shown as edited.").c_str());
+    return FALSE;
 }
 
 // curPath.status and size of curPath.name; on a failure both are zero.
@@ -202,6 +158,13 @@ void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps) {
     }
     datesEdited(app) = stillEdited ? 1 : 0;
     showFileInfo(hwndMain, app);
+}
+
+void settleShownFile(HWND hwndMain, AppData *app, ULONG written) {
+    if (written & kSubject) app->subjectChanges = 0;
+    if (written & kKeyphrases) WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
+    if (written & kComments) WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
+    refreshFileStatus(hwndMain, app, written & kStampItems);
 }
 
 void showAttributeBoxes(HWND hwndMain, const AppData *app) {

@@ -25,6 +25,10 @@ void clearFileStatus(HWND hwndMain, AppData *app);
 // while one still differs from the file's.
 void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps);
 
+// After a save: what was written to the shown file (SaveItem bits) counts
+// as saved, the rest stays edited; its status is read again.
+void settleShownFile(HWND hwndMain, AppData *app, ULONG written);
+
 // Check boxes 108-111 from curPath.status; the panel lines 112-116 from
 // curPath.status (sizes) and editStatus (dates).
 void showAttributeBoxes(HWND hwndMain, const AppData *app);

@@ -6,7 +6,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
-#include "attrs/save_items.h"
+#include "attrs/save_plan.h"
 #include "controls/list_items.h"
 #include "controls/title_font.h"
 #include "res/resource_ids.h"
@@ -31,16 +31,16 @@ constexpr MaskBox kMaskBoxes[] = {
     {ID_MULTI_ACCESS_DATE, kAccessDate},
 };
 
-struct AttributeItem {
-    ULONG item, bit;
+struct AttributeLabel {
+    ULONG bit;
     USHORT id;
     PCSZ name;
 };
 
-constexpr AttributeItem kAttributeItems[] = {{kArchived, FILE_ARCHIVED, ID_MULTI_ARCHIVED, "Archive"},
-                                             {kHidden, FILE_HIDDEN, ID_MULTI_HIDDEN, "Hidden"},
-                                             {kReadOnly, FILE_READONLY, ID_MULTI_READ_ONLY, "Read only"},
-                                             {kSystem, FILE_SYSTEM, ID_MULTI_SYSTEM, "System"}};
+constexpr AttributeLabel kAttributeLabels[] = {{FILE_ARCHIVED, ID_MULTI_ARCHIVED, "Archive"},
+                                               {FILE_HIDDEN, ID_MULTI_HIDDEN, "Hidden"},
+                                               {FILE_READONLY, ID_MULTI_READ_ONLY, "Read only"},
+                                               {FILE_SYSTEM, ID_MULTI_SYSTEM, "System"}};
 
 // The two check boxes of each of kStampPairs, in its order.
 struct StampBoxes {
@@ -75,7 +75,7 @@ void labelPair(HWND hwndDlg, const AppData *app, size_t index) {
 
 void initDialog(HWND hwndDlg, AppData *app) {
     setSystemTitleFont(hwndDlg, "9.WarpSans");
-    for (const AttributeItem &attr : kAttributeItems) {
+    for (const AttributeLabel &attr : kAttributeLabels) {
         const std::string label = std::string(app->editStatus.attrFile & attr.bit ? "[+] " : "[-] ") + attr.name;
         WinSetDlgItemText(hwndDlg, attr.id, label.c_str());
     }
@@ -96,81 +96,20 @@ ULONG chosenItems(HWND hwndDlg) {
 
 bool isUsableName(PCSZ name) { return name[0] && !std::strpbrk(name, "\\*?"); }
 
-// The chosen attribute bits and stamp words of the shown values over the
-// file's own; a pair with nothing chosen is zero, so the system leaves that
-// stamp as it is.
-FILESTATUS3 mergedStatus(const FILESTATUS3 &file, const FILESTATUS3 &edit, ULONG mask) {
-    FILESTATUS3 out = file;
-    for (const AttributeItem &attr : kAttributeItems)
-        if (mask & attr.item) out.attrFile = (out.attrFile & ~attr.bit) | (edit.attrFile & attr.bit);
-    for (const StampPair &pair : kStampPairs) {
-        if (mask & pair.dateItem) out.*pair.date = edit.*pair.date;
-        if (mask & pair.timeItem) out.*pair.time = edit.*pair.time;
-        if (!(mask & (pair.dateItem | pair.timeItem))) out.*pair.date = FDATE{}, out.*pair.time = FTIME{};
-    }
-    out.cbFile = out.cbFileAlloc = 0;
-    return out;
-}
-
-std::string failure(PCSZ what, APIRET rc) { return std::string(what) + ", " + eaErrorText(rc); }
-
-// What one file of the walk could not take: the items and the first reason.
-struct FileFailures {
-    ULONG items = 0;
-    std::string first;
-    void add(ULONG failed, PCSZ what, APIRET rc) {
-        items |= failed;
-        if (first.empty()) first = failure(what, rc);
-    }
-};
-
-FileFailures writeExtendedAttributes(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work) {
-    FileFailures failures;
-    const struct {
-        ULONG item;
-        PCSZ what;
-        APIRET (*write)(HWND, PCSZ, PBYTE);
-    } writers[] = {{kSubject, "the subject", writeSubjectEA},
-                   {kKeyphrases, "the key phrases", writeKeyphrasesEA},
-                   {kComments, "the comments", writeCommentsEA}};
-    for (const auto &writer : writers)
-        if (mask & writer.item)
-            if (APIRET rc = writer.write(hwndMain, name, work)) failures.add(writer.item, writer.what, rc);
-    return failures;
-}
-
-// One file of the walk: a read-only attribute being cleared first, then the
-// extended attributes, then the rest of the status.
-FileFailures saveOneFile(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work, const FILESTATUS3 &edit) {
-    FileFailures failures;
+// One file of the walk, by the save's plan for its own status.
+SaveFailures saveOneFile(HWND hwndMain, PCSZ name, ULONG mask, PBYTE work, const FILESTATUS3 &edit) {
     if (!isUsableName(name)) {
-        failures.items = mask;
-        failures.first = "its name cannot be used here";
+        SaveFailures failures;
+        failures.add(mask, "its name cannot be used here", NO_ERROR);
         return failures;
     }
-    if (!(mask & kStatusItems)) return writeExtendedAttributes(hwndMain, name, mask, work);
-    FILESTATUS3 file;
-    if (APIRET rc = DosQueryPathInfo(name, FIL_STANDARD, &file, sizeof file)) {
-        failures = writeExtendedAttributes(hwndMain, name, mask, work);
-        failures.add(mask & kStatusItems, "the status could not be read", rc);
-        return failures;
-    }
-    FILESTATUS3 merged = mergedStatus(file, edit, mask);
-    const bool statusFirst = clearsReadOnly(file.attrFile, merged.attrFile);
-    APIRET statusRc = statusFirst ? DosSetPathInfo(name, FIL_STANDARD, &merged, sizeof merged, 0) : NO_ERROR;
-    failures = writeExtendedAttributes(hwndMain, name, mask, work);
-    if (!statusFirst) statusRc = DosSetPathInfo(name, FIL_STANDARD, &merged, sizeof merged, 0);
-    if (statusRc) failures.add(mask & kStatusItems, "the attributes and dates", statusRc);
+    FILESTATUS3 file{};
+    APIRET readRc = NO_ERROR;
+    if (mask & kStatusItems) readRc = DosQueryPathInfo(name, FIL_STANDARD, &file, sizeof file);
+    const ULONG items = readRc ? mask & ~kStatusItems : mask;
+    SaveFailures failures = writePlan(hwndMain, name, planSave(file, edit, items), work);
+    if (readRc) failures.add(mask & kStatusItems, "the status could not be read", readRc);
     return failures;
-}
-
-// What the shown file was given counts as saved; the rest stays edited. Its
-// status is read again.
-void settleShownFile(HWND hwndMain, AppData *app, ULONG written) {
-    if (written & kSubject) app->subjectChanges = 0;
-    if (written & kKeyphrases) WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
-    if (written & kComments) WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
-    refreshFileStatus(hwndMain, app, written & kStampItems);
 }
 
 }  // namespace
@@ -211,10 +150,10 @@ BOOL saveSelectedFiles(HWND hwndMain, AppData *app, PBYTE work) {
             WinSetDlgItemText(progress, ID_PROGRESS_NAME, name);
             shownAt = now;
         }
-        const FileFailures failures = saveOneFile(hwndMain, name, mask, work, app->editStatus);
+        const SaveFailures failures = saveOneFile(hwndMain, name, mask, work, app->editStatus);
         if (std::strcmp(name, app->curPath.name) == 0) shownFileWritten = mask & ~failures.items;
-        if (failures.first.empty()) continue;
-        if (!failed++) first = std::string(name) + ": " + failures.first;
+        if (failures.parts.empty()) continue;
+        if (!failed++) first = std::string(name) + ": " + failureText(failures.parts[0].first, failures.parts[0].second);
     }
     WinDestroyWindow(progress);
     settleShownFile(hwndMain, app, shownFileWritten);

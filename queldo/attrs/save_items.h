@@ -23,6 +23,14 @@ enum SaveItem : ULONG {
 inline constexpr ULONG kStatusItems = 0x1F8F;
 inline constexpr ULONG kStampItems = 0x1F80;
 
+// Each attribute item and the FILESTATUS3 bit it stands for.
+struct AttributeItemBit {
+    ULONG item, bit;
+};
+
+inline constexpr AttributeItemBit kAttributeItemBits[] = {
+    {kArchived, FILE_ARCHIVED}, {kHidden, FILE_HIDDEN}, {kReadOnly, FILE_READONLY}, {kSystem, FILE_SYSTEM}};
+
 // One date-and-time pair of FILESTATUS3 and its two items.
 struct StampPair {
     ULONG timeItem, dateItem;
