@@ -14,6 +14,25 @@ bool browseModeWanted(const Settings &settings, const AppData &app) {
     return settings.selection.showFileSel && (!settings.selection.browseOnlyDir || app.curPath.name[0] == '\\');
 }
 
+// What the notebook's pages and the notebook itself edit. The rest of the
+// block is the main window's own and may have changed while the notebook
+// was open: the layout and the font's measures, the window's place, the
+// masks dialog 610 keeps, the notebook's handle.
+void copyEdited(Settings &now, const Settings &edited) {
+    GeneralSettings &general = now.general;
+    general.noLogo = edited.general.noLogo;
+    general.bubbleHelp = edited.general.bubbleHelp;
+    general.subjectLength = edited.general.subjectLength;
+    general.readOnly = edited.general.readOnly;
+    std::memcpy(general.lastPath, edited.general.lastPath, sizeof general.lastPath);
+    std::memcpy(general.fontName, edited.general.fontName, sizeof general.fontName);
+    now.selection = edited.selection;
+    now.import = edited.import;
+    now.report = edited.report;
+    now.find = edited.find;
+    now.ptlPrefs = edited.ptlPrefs;
+}
+
 }  // namespace
 
 MRESULT takeOverSettings(HWND hwndMain, AppData *app) {
@@ -21,8 +40,7 @@ MRESULT takeOverSettings(HWND hwndMain, AppData *app) {
     Settings &edited = settingsCopy;
     if (edited.general.subjectLength != now.general.subjectLength) setSubjectLimit(hwndMain, edited.general.subjectLength);
     if (edited.general.readOnly != now.general.readOnly) applyReadOnly(hwndMain, app, edited.general.readOnly);
-    if (std::strcmp(edited.general.fontName, now.general.fontName) != 0)
-        applyFont(hwndMain, app, &edited.general, TRUE);
+    const bool fontChanged = std::strcmp(edited.general.fontName, now.general.fontName) != 0;
     if (edited.selection.extendedSel != now.selection.extendedSel)
         applyExtendedSel(hwndMain, app, edited.selection.extendedSel);
     if (edited.selection.showFileSel != now.selection.showFileSel)
@@ -34,7 +52,9 @@ MRESULT takeOverSettings(HWND hwndMain, AppData *app) {
         for (HWND menu : {app->hmenu200, app->hmenu11100})
             checkCascadeItem(menu, CMD_REPORT, now.report.reportMode, edited.report.reportMode);
     }
-    now = edited;
+    copyEdited(now, edited);
+    // The window is measured and laid out once, with the new font's metrics.
+    if (fontChanged) applyFont(hwndMain, app, &now.general, TRUE);
     for (HWND menu : {app->hmenu200, app->hmenu11100}) enableMenuItem(menu, CMD_GENERAL_PREFERENCES, TRUE);
     WinDestroyWindow(now.hwndPrefs);
     now.hwndPrefs = NULLHANDLE;

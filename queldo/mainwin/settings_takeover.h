@@ -8,5 +8,6 @@
 extern Settings settingsCopy;
 
 // WMU_APPLYSETTINGS: applies what differs between settingsCopy and the live
-// settings, copies it over them and ends the notebook. Answers 0.
+// settings, copies what the notebook edits over them and ends the notebook.
+// Answers 0.
 MRESULT takeOverSettings(HWND hwndMain, AppData *app);

@@ -1,5 +1,6 @@
 // The main dialog's own handling in whole runs: taking over the settings the
 // notebook edited, single-click opening, and the end of a run.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "mainwin/settings_takeover.h"
 #include "queldo/program_run.h"
 #include "res/resource_ids.h"
+#include "shell/heap.h"
 
 using namespace queldotest;
 
@@ -85,6 +87,56 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
     EXPECT_EQ(stored("gen", "ronly"), "1");
     EXPECT_EQ(stored("gen", "subj"), "100");
     EXPECT_EQ(stored("rep", "mode"), "2510");
+}
+
+// The notebook copies the settings before its window exists, and the main
+// window's own state goes on changing while it is open: the take-over
+// keeps that state and takes only what the notebook edits.
+TEST_F(MainDialog, ATakeOverKeepsWhatTheMainWindowChangedMeanwhile) {
+    writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
+    struct Seen {
+        bool notebookGone, prefsCleared, masksKept, metricsOfTheNewFont, heightScaled;
+        std::string font;
+    } seen{};
+    User user({[&] {
+                   HWND main = mainWindow();
+                   AppData *app = appDataOf(main);
+                   settingsCopy = app->settings;  // as the notebook opens
+                   HWND notebook = WinCreateWindow(HWND_OBJECT, WC_STATIC, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                                                   1, nullptr, nullptr);
+                   app->settings.hwndPrefs = notebook;
+                   // Dialog 610 replaces the mask list while the notebook is open.
+                   MaskSettings &masks = app->settings.masks;
+                   auto *list = static_cast<PCHAR>(queldoAlloc(8));
+                   std::memcpy(list, "*.txt\0\0", 7);
+                   queldoFree(masks.maskList);
+                   masks.maskList = list;
+                   masks.maskListLen = 7;
+                   const LONG heightBefore = app->settings.swpMain.cy;
+                   std::strcpy(settingsCopy.general.fontName, "14.Courier");
+                   WinSendMsg(main, WMU_APPLYSETTINGS, 0, 0);
+
+                   seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
+                   seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
+                   seen.masksKept = app->settings.masks.maskList == list && app->settings.masks.maskListLen == 7;
+                   FONTMETRICS metrics{};
+                   HPS hps = WinGetPS(main);
+                   GpiQueryFontMetrics(hps, sizeof metrics, &metrics);
+                   WinReleasePS(hps);
+                   seen.metricsOfTheNewFont = app->settings.general.fontCharWidth == metrics.lAveCharWidth &&
+                                              app->settings.general.fontHeight == metrics.lMaxBaselineExt;
+                   seen.heightScaled = app->settings.swpMain.cy != heightBefore;
+                   seen.font = app->settings.general.fontName;
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
+    EXPECT_TRUE(seen.notebookGone);
+    EXPECT_TRUE(seen.prefsCleared);
+    EXPECT_TRUE(seen.masksKept);
+    EXPECT_TRUE(seen.metricsOfTheNewFont);
+    EXPECT_TRUE(seen.heightScaled);
+    EXPECT_EQ(seen.font, "14.Courier");
+    EXPECT_EQ(stored("gen", "font"), "14.Courier");
 }
 
 // Extended selection turned off keeps the first selected file, alone and
