@@ -270,26 +270,24 @@ LoadedText loadText(PCSZ fileName, PCSZ name, PBYTE work, PCHAR text, USHORT pla
 
 // The status line is shared (bubble help, the lists' limit): only a notice
 // of the reading is taken back.
-bool readNoticeShown = false;
-
-void showNotice(HWND hwndMain, PCSZ text) {
+void showNotice(HWND hwndMain, AppData *app, PCSZ text) {
     WinSetDlgItemText(hwndMain, ID_STATUS_BAR, text);
-    readNoticeShown = text[0] != '\0';
+    app->readNoticeShown = text[0] != '\0';
 }
 
 // What the status line says after a load whose reads ended with rc.
-void showReadNotice(HWND hwndMain, const AppData *app, APIRET rc) {
+void showReadNotice(HWND hwndMain, AppData *app, APIRET rc) {
     if (rc == ERROR_EAS_NOT_SUPPORTED || (rc == NO_ERROR && !app->isHPFS)) {
-        showNotice(hwndMain, "This file system keeps no extended attributes.");
+        showNotice(hwndMain, app, "This file system keeps no extended attributes.");
         return;
     }
     if (rc == NO_ERROR) {
-        if (readNoticeShown) showNotice(hwndMain, "");
+        if (app->readNoticeShown) showNotice(hwndMain, app, "");
         return;
     }
     CHAR notice[128];
     std::snprintf(notice, sizeof notice, "The extended attributes of this file cannot be read: %s.", eaErrorText(rc));
-    showNotice(hwndMain, notice);
+    showNotice(hwndMain, app, notice);
 }
 
 APIRET writeMultiValueEA(HWND hwndMain, ULONG id, PCSZ name, PCSZ fileName, PBYTE work, const AppData *app,
@@ -423,7 +421,7 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
         clearFields(hwndMain, app);
         CHAR notice[128];
         std::snprintf(notice, sizeof notice, "The file cannot be read: %s.", eaErrorText(rc));
-        showNotice(hwndMain, notice);
+        showNotice(hwndMain, app, notice);
         return -1;
     }
     PCSZ fileName = app->curPath.name;
@@ -453,7 +451,7 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
     queldoFree(work);
     applyFieldsReadOnly(hwndMain, app);
     if (!fits && readError == NO_ERROR)
-        showNotice(hwndMain, "The subject is too long to be edited here: it is shown cut and kept as it is.");
+        showNotice(hwndMain, app, "The subject is too long to be edited here: it is shown cut and kept as it is.");
     else
         showReadNotice(hwndMain, app, readError);
     return static_cast<LONG>(comments.storedLength + subject.storedLength);

@@ -29,20 +29,6 @@ const struct {
     {ID_STATUS_BAR, kSizeMove},       {ID_LOG_WINDOW, SWP_MOVE},
 };
 
-// One main window per process: the metrics its font-dependent positions
-// were computed for, and what its handlers remember between messages.
-struct LayoutStatics {
-    LONG charWidth = 0;
-    LONG charHeight = 0;
-    LONG titleAllowance = 0;  // title bar and 6
-    SWP swpMaximized{};       // the first maximize's position
-    bool lastSeenMaximized = false;
-    LONG dragLastX = 0;  // pointer x of the last applied splitter step
-    MENUITEM maxButtonItem{};
-    bool laidOut = false;      // a layout ran since the flag was cleared
-    bool settingFont = false;  // the program's own WinSetPresParam is under way
-};
-LayoutStatics statics;
 
 LONG sysValue(LONG id) { return WinQuerySysValue(HWND_DESKTOP, id); }
 
@@ -102,8 +88,8 @@ void placeForFont(SWP *ctl, LONG w, LONG h) {
 
 // The label row and the list heights from the window's height; this also
 // marks the browse rows as computed.
-void placeBrowseRows(SWP *ctl, LONG cy, LONG h) {
-    const LONG labels = cy - statics.titleAllowance - (h + 4);
+void placeBrowseRows(SWP *ctl, LONG cy, LONG h, LONG titleAllowance) {
+    const LONG labels = cy - titleAllowance - (h + 4);
     const LONG height = labels - listBottom(h) - 1;
     for (ControlEntry e : {DriveLabel, FolderLabel, FileLabel}) ctl[e].y = labels;
     for (ControlEntry e : {DriveList, FolderList, FileList}) ctl[e].cy = height;
@@ -129,8 +115,8 @@ void layoutControls(HWND hwndMain, LONG oldCx, LONG cx, LONG cy, AppData *app) {
     GeneralSettings &general = app->settings.general;
     SWP *ctl = general.ctlPos;
     const LONG w = general.fontCharWidth, h = general.fontHeight;
-    if (!statics.titleAllowance) statics.titleAllowance = sysValue(SV_CYTITLEBAR) + 6;
-    if (!statics.charWidth) {
+    if (!app->layout.titleAllowance) app->layout.titleAllowance = sysValue(SV_CYTITLEBAR) + 6;
+    if (!app->layout.charWidth) {
         for (ULONG i = 0; i < kControlPositionCount; ++i) {
             ctl[i].hwnd = WinWindowFromID(hwndMain, kEntries[i].id);
             ctl[i].fl = kEntries[i].fl;
@@ -140,18 +126,18 @@ void layoutControls(HWND hwndMain, LONG oldCx, LONG cx, LONG cy, AppData *app) {
         ctl[FolderList].cx = general.cxFolders ? general.cxFolders : 30 * w + 22;
         oldCx = cx;
     }
-    if (w != statics.charWidth || h != statics.charHeight) {
-        statics.charWidth = w;
-        statics.charHeight = h;
+    if (w != app->layout.charWidth || h != app->layout.charHeight) {
+        app->layout.charWidth = w;
+        app->layout.charHeight = h;
         placeForFont(ctl, w, h);
     }
-    if (app->browseState == 0) placeBrowseRows(ctl, cy, h);
+    if (app->browseState == 0) placeBrowseRows(ctl, cy, h, app->layout.titleAllowance);
     if (oldCx <= 0) oldCx = cx;
     ctl[DriveList].cx = std::max(scaled(ctl[DriveList].cx, cx, oldCx), minDriveWidth(w));
     ctl[FolderList].cx = std::max(scaled(ctl[FolderList].cx, cx, oldCx), minFolderWidth(w));
     placeColumns(ctl, cx, w);
     WinSetMultWindowPos(WinQueryAnchorBlock(hwndMain), ctl, kControlPositionCount);
-    statics.laidOut = true;
+    app->layout.laidOut = true;
 }
 
 bool isMinimizedOrMaximized(HWND hwnd) {
@@ -162,7 +148,7 @@ bool isMinimizedOrMaximized(HWND hwnd) {
 // (or the window is maximized) and so no sizing laid the controls out, they
 // are laid out for the present size here.
 void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
-    if (statics.laidOut || (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) return;
+    if (app->layout.laidOut || (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) return;
     if (app->browseState < 0) app->browseState = 0;
     SWP now;
     WinQueryWindowPos(hwndMain, &now);
@@ -218,15 +204,15 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     }
     const LONG w = app->settings.general.fontCharWidth;
     switch (drag) {
-    case 0: statics.dragLastX = 0; return WinDefDlgProc(hwndMain, WM_MOUSEMOVE, mp1, mp2);
+    case 0: app->layout.dragLastX = 0; return WinDefDlgProc(hwndMain, WM_MOUSEMOVE, mp1, mp2);
     case 2:
-        if (std::abs(x - statics.dragLastX) <= 4) return 0;
-        statics.dragLastX = x;
+        if (std::abs(x - app->layout.dragLastX) <= 4) return 0;
+        app->layout.dragLastX = x;
         moveSplitter(hwndMain, ctl, DriveList, FolderList, x, minDriveWidth(w), minFolderWidth(w));
         return 0;
     case 4:
-        if (std::abs(x - statics.dragLastX) <= 4) return 0;
-        statics.dragLastX = x;
+        if (std::abs(x - app->layout.dragLastX) <= 4) return 0;
+        app->layout.dragLastX = x;
         moveSplitter(hwndMain, ctl, FolderList, FileList, x, minFolderWidth(w), minFileWidth(w));
         return 0;
     default: return 0;  // over a gap: the sizing pointer stays
@@ -237,7 +223,7 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
 void startDrag(HWND hwndMain, AppData *app, LONG x) {
     if (app->splitDrag != 1 && app->splitDrag != 3) return;
     ++app->splitDrag;
-    statics.dragLastX = x;
+    app->layout.dragLastX = x;
     WinSetCapture(HWND_DESKTOP, hwndMain);
 }
 
@@ -245,9 +231,9 @@ void startDrag(HWND hwndMain, AppData *app, LONG x) {
 
 void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFont) {
     if (setFont) {
-        statics.settingFont = true;
+        app->layout.settingFont = true;
         WinSetPresParam(hwndMain, PP_FONTNAMESIZE, std::strlen(general->fontName) + 1, general->fontName);
-        statics.settingFont = false;
+        app->layout.settingFont = false;
     }
     FONTMETRICS metrics{};
     HPS hps = WinGetPS(hwndMain);
@@ -296,15 +282,15 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
         WinSetWindowUShort(hwndMain, QWS_CXRESTORE, static_cast<USHORT>(newCx));
         WinSetWindowUShort(hwndMain, QWS_CYRESTORE, static_cast<USHORT>(newCy));
     }
-    statics.laidOut = false;
+    app->layout.laidOut = false;
     if (!minMax && (newCx != cx || newCy != cy)) setWindowSize(hwndMain, newCx, newCy);
     // Before the browse mode is first set the window is only measured.
-    if (app->browseState >= 0 && statics.charWidth) layoutIfNoSizingDid(hwndMain, app);
+    if (app->browseState >= 0 && app->layout.charWidth) layoutIfNoSizingDid(hwndMain, app);
     WinSendDlgItemMsg(hwndMain, ID_FOLDER_LIST, LM_SETITEMHEIGHT, MPFROMLONG(general->itemHeight), 0);
 }
 
 MRESULT presParamChanged(HWND hwndMain, AppData *app, ULONG presParam) {
-    if (presParam != PP_FONTNAMESIZE || statics.settingFont) return 0;
+    if (presParam != PP_FONTNAMESIZE || app->layout.settingFont) return 0;
     GeneralSettings &general = app->settings.general;
     CHAR font[kTextSize] = "";
     ULONG found = 0;
@@ -320,8 +306,8 @@ void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     if (app->browseState == -2) {
         // A new main window starts afresh, also when the process runs the
         // program again.
-        statics = LayoutStatics{};
-        WinSendMsg(minMax, MM_QUERYITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), &statics.maxButtonItem);
+        app->layout = LayoutState{};
+        WinSendMsg(minMax, MM_QUERYITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), &app->layout.maxButtonItem);
     }
     checkMenuItem(app->hmenu200, CMD_BROWSE, on);
     checkMenuItem(app->hmenu11100, CMD_BROWSE, on);
@@ -330,12 +316,12 @@ void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     for (USHORT id = ID_DRIVE_LABEL; id <= ID_FILE_LIST; ++id) WinShowWindow(WinWindowFromID(hwndMain, id), on);
 
     const SWP &swpMain = app->settings.swpMain;
-    statics.laidOut = false;
+    app->layout.laidOut = false;
     if (on) {
         // Already in browse mode the window has its shape (and may be
         // maximized).
         if (app->browseState > 0) {
-            WinSendMsg(minMax, MM_INSERTITEM, &statics.maxButtonItem, nullptr);
+            WinSendMsg(minMax, MM_INSERTITEM, &app->layout.maxButtonItem, nullptr);
             app->browseState = app->settings.general.ctlPos[DriveLabel].y ? -1 : -2;
         }
         if (app->browseState != 0) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
@@ -404,21 +390,21 @@ MRESULT minMaxFrame(HWND hwndMain, AppData *app, PSWP swp) {
     if (swp->fl & SWP_MINIMIZE) {
         showDateFields(hwndMain, app, FALSE);
     } else if (swp->fl & SWP_RESTORE) {
-        if (!minimized || statics.lastSeenMaximized)
-            layoutControls(hwndMain, statics.swpMaximized.cx, swp->cx, swp->cy, app);
+        if (!minimized || app->layout.lastSeenMaximized)
+            layoutControls(hwndMain, app->layout.swpMaximized.cx, swp->cx, swp->cy, app);
         if (minimized) showDateFields(hwndMain, app, TRUE);
-        statics.lastSeenMaximized = false;
+        app->layout.lastSeenMaximized = false;
     } else if (swp->fl & SWP_MAXIMIZE) {
-        if (!statics.swpMaximized.cx) statics.swpMaximized = *swp;
-        if (!minimized || !statics.lastSeenMaximized) layoutControls(hwndMain, restoredCx, swp->cx, swp->cy, app);
+        if (!app->layout.swpMaximized.cx) app->layout.swpMaximized = *swp;
+        if (!minimized || !app->layout.lastSeenMaximized) layoutControls(hwndMain, restoredCx, swp->cx, swp->cy, app);
         if (minimized) showDateFields(hwndMain, app, TRUE);
-        statics.lastSeenMaximized = true;
+        app->layout.lastSeenMaximized = true;
     }
     return 0;
 }
 
 MRESULT splitterMessage(HWND hwndMain, AppData *app, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (app->browseState != 0 || !statics.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
+    if (app->browseState != 0 || !app->layout.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
     switch (msg) {
     case WM_MOUSEMOVE: return mouseMoved(hwndMain, app, mp1, mp2);
     case WM_BUTTON1DOWN:

@@ -14,6 +14,21 @@ struct CurPath {
     ULONGLONG size;  // the file's size; status.cbFile stops at 4 GB
 };
 
+// What the main window's layout remembers between messages: the metrics its
+// font-dependent positions were computed for, and the state of its
+// handlers. Starts zero for each main window.
+struct LayoutState {
+    LONG charWidth;
+    LONG charHeight;
+    LONG titleAllowance;  // title bar and 6
+    SWP swpMaximized;     // the first maximize's position
+    BOOL lastSeenMaximized;
+    LONG dragLastX;  // pointer x of the last applied splitter step
+    MENUITEM maxButtonItem;
+    BOOL laidOut;      // a layout ran since the flag was cleared
+    BOOL settingFont;  // the program's own WinSetPresParam is under way
+};
+
 struct AppData {
     USHORT cb;
     Settings settings;
@@ -47,8 +62,10 @@ struct AppData {
     SHORT sourceId;
     HWND hwndBubble;
     LONG splitDrag;  // 0 (no drag) to 4
+    LayoutState layout;
     BOOL closing;    // the close handling is past its question: the run ends
     BOOL loadFailed;  // the shown file could not be read: there is nothing to save
+    BOOL readNoticeShown;  // the status line shows a notice of the shown file's reading
     // Fields 118, 120 and 130 show a stored value that is not the program's
     // own plain text (placeholder lines, another layout): unedited, such a
     // field is not written back.
