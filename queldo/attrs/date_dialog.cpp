@@ -31,21 +31,18 @@ constexpr SpinRange kSpins[kPartCount] = {
     {ID_HOUR, 23, 0}, {ID_MINUTE, 59, 0}, {ID_SECOND, 59, 0}, {ID_DAY, 31, 1}, {ID_MONTH, 12, 1}, {ID_YEAR, 99, 0},
 };
 
-// Process-wide: a second date dialog would edit the same record.
-bool dateDialogOpen = false;
-
-// The dialog is modal and one runs at a time: the year it showed when it
-// opened, and whether the spin buttons' notices count as the user's.
+// The dialog's own record, in its window word: its creation data, the year
+// it showed when it opened, and whether the spin buttons' notices count as
+// the user's.
 struct DateDialogState {
+    DateDialogParams *params;
     LONG yearShown;
     BOOL ready;
 };
 
-DateDialogState dialogState;
+DateDialogState *stateOf(HWND hwndDlg) { return static_cast<DateDialogState *>(WinQueryWindowPtr(hwndDlg, QWL_USER)); }
 
-DateDialogParams *paramsOf(HWND hwndDlg) {
-    return static_cast<DateDialogParams *>(WinQueryWindowPtr(hwndDlg, QWL_USER));
-}
+DateDialogParams *paramsOf(HWND hwndDlg) { return stateOf(hwndDlg)->params; }
 
 HWND spinOf(HWND hwndDlg, Part part) { return WinWindowFromID(hwndDlg, kSpins[part].id); }
 
@@ -59,7 +56,7 @@ USHORT yearFieldOf(LONG twoDigits) {
 // opening, the stored year stands, so 2080 to 2107 survive an edit of the
 // other parts.
 USHORT chosenYear(HWND hwndDlg, LONG twoDigits) {
-    return twoDigits == dialogState.yearShown ? paramsOf(hwndDlg)->date->year : yearFieldOf(twoDigits);
+    return twoDigits == stateOf(hwndDlg)->yearShown ? paramsOf(hwndDlg)->date->year : yearFieldOf(twoDigits);
 }
 
 // The spin button's value, and whether its text is a valid one; an invalid
@@ -107,7 +104,7 @@ void showStoredValues(HWND hwndDlg, const DateDialogParams &params) {
         shown[part] = std::clamp(stored[part], kSpins[part].lower, kSpins[part].upper);
     const LONG monthDays = daysInMonth(static_cast<USHORT>(shown[Month]), date.year);
     shown[Day] = std::min(shown[Day], monthDays);
-    dialogState.yearShown = shown[Year];
+    stateOf(hwndDlg)->yearShown = shown[Year];
     for (int part = 0; part < kPartCount; ++part) {
         const Part p = static_cast<Part>(part);
         setLimits(hwndDlg, p, p == Day ? monthDays : kSpins[part].upper);
@@ -172,14 +169,14 @@ bool isSpinButton(USHORT id) {
 }
 
 void spinChanged(HWND hwndDlg, USHORT id) {
-    if (!dialogState.ready || !isSpinButton(id)) return;
+    const DateDialogState *state = stateOf(hwndDlg);  // null while the dialog is being made
+    if (!state || !state->ready || !isSpinButton(id)) return;
     WinEnableControl(hwndDlg, ID_DATE_OK, TRUE);
     if (id == ID_MONTH || id == ID_YEAR) fitDayToMonth(hwndDlg);
 }
 
 void initDialog(HWND hwndDlg, DateDialogParams *params) {
-    WinSetWindowPtr(hwndDlg, QWL_USER, params);
-    dialogState = {};
+    WinSetWindowPtr(hwndDlg, QWL_USER, new DateDialogState{params, 0, FALSE});
     if (params->osMinorVersion < kFirstVersionWithWarpSans)
         WinSetPresParam(hwndDlg, PP_FONTNAMESIZE, sizeof kOlderSystemFont, const_cast<char *>(kOlderSystemFont));
     setSystemTitleFont(hwndDlg, "");
@@ -188,7 +185,7 @@ void initDialog(HWND hwndDlg, DateDialogParams *params) {
     WinSetWindowText(hwndDlg, params->title);
     WinEnableControl(hwndDlg, ID_DATE_OK, FALSE);
     WinSetWindowPos(hwndDlg, HWND_TOP, params->x, params->y, 0, 0, SWP_MOVE | SWP_ZORDER | SWP_SHOW);
-    dialogState.ready = TRUE;
+    stateOf(hwndDlg)->ready = TRUE;
 }
 
 struct DateStamp {
@@ -212,7 +209,7 @@ DateStamp stampOf(AppData *app, USHORT commandId) {
 }  // namespace
 
 void openDateDialog(HWND hwndMain, AppData *app, USHORT commandId) {
-    if (dateDialogOpen) return;
+    if (WinWindowFromID(HWND_DESKTOP, DLG_DATE_TIME)) return;  // one runs at a time
     const DateStamp stamp = stampOf(app, commandId);
     // Just right of the attribute group box, level with its bottom.
     SWP main;
@@ -227,9 +224,7 @@ void openDateDialog(HWND hwndMain, AppData *app, USHORT commandId) {
                             static_cast<SHORT>(main.x + group.x + group.cx + kGapRightOfGroup),
                             static_cast<SHORT>(main.y + group.y),
                             stamp.title};
-    dateDialogOpen = true;
     const ULONG result = WinDlgBox(HWND_DESKTOP, hwndMain, dateDialogProc, NULLHANDLE, DLG_DATE_TIME, &params);
-    dateDialogOpen = false;
     if (result != kDatesChosen) return;  // dismissed, or the dialog could not be made
     app->editStatus.cbFile = 1;  // datesEdited
     showFileInfo(hwndMain, app);
@@ -252,6 +247,10 @@ MRESULT EXPENTRY dateDialogProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_CLOSE:
         WinDismissDlg(hwndDlg, kDatesDismissed);
         return 0;
+    case WM_DESTROY:
+        delete stateOf(hwndDlg);
+        WinSetWindowPtr(hwndDlg, QWL_USER, nullptr);
+        break;
     default:
         break;
     }

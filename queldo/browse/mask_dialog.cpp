@@ -17,14 +17,14 @@ constexpr ULONG kMaskChosen = 1;
 constexpr ULONG kMaskDismissed = 0;
 constexpr SHORT kMaskLimit = sizeof(MaskSettings::maskText) - 1;
 
-// The dialog is modal, so one runs at a time: its masks block and whether
+// The dialog's own record, in its window word: its masks block and whether
 // Store or Delete changed the list.
 struct MaskDialogState {
     MaskSettings *masks;
     BOOL listChanged;
 };
 
-MaskDialogState dialogState;
+MaskDialogState &stateOf(HWND hwndDlg) { return *static_cast<MaskDialogState *>(WinQueryWindowPtr(hwndDlg, QWL_USER)); }
 
 HWND maskCombo(HWND hwndDlg) { return WinWindowFromID(hwndDlg, ID_MASK_COMBO); }
 
@@ -51,7 +51,7 @@ void insertStoredMasks(HWND hwndDlg, const MaskSettings *masks) {
 
 // maskText := the entry field's text; TRUE when it is not empty.
 bool readTypedMask(HWND hwndDlg) {
-    MaskSettings *masks = dialogState.masks;
+    MaskSettings *masks = stateOf(hwndDlg).masks;
     WinQueryDlgItemText(hwndDlg, ID_MASK_COMBO, sizeof masks->maskText, masks->maskText);
     return masks->maskText[0] != '\0';
 }
@@ -60,12 +60,12 @@ bool readTypedMask(HWND hwndDlg) {
 // same case is preferred), or where it would go (findListItem).
 SHORT searchTypedMask(HWND hwndDlg) {
     readTypedMask(hwndDlg);
-    return findListItem(hwndDlg, dialogState.masks->maskText, ID_MASK_COMBO);
+    return findListItem(hwndDlg, stateOf(hwndDlg).masks->maskText, ID_MASK_COMBO);
 }
 
 void typedMaskChanged(HWND hwndDlg) {
     const SHORT found = searchTypedMask(hwndDlg);
-    const bool typed = dialogState.masks->maskText[0] != '\0';
+    const bool typed = stateOf(hwndDlg).masks->maskText[0] != '\0';
     WinEnableControl(hwndDlg, ID_MASK_OK, typed);
     WinEnableControl(hwndDlg, ID_MASK_STORE, typed && found < 0);
     WinEnableControl(hwndDlg, ID_MASK_DELETE, found >= 0);
@@ -77,10 +77,10 @@ void focusEntryField(HWND hwndDlg) { WinSetFocus(HWND_DESKTOP, maskCombo(hwndDlg
 
 // A mask that is stored already, in any letter case, is not stored again.
 void storeTypedMask(HWND hwndDlg) {
-    if (searchTypedMask(hwndDlg) >= 0 || dialogState.masks->maskText[0] == '\0') return;
-    const SHORT at = insertMask(hwndDlg, dialogState.masks->maskText);
+    if (searchTypedMask(hwndDlg) >= 0 || stateOf(hwndDlg).masks->maskText[0] == '\0') return;
+    const SHORT at = insertMask(hwndDlg, stateOf(hwndDlg).masks->maskText);
     if (at < 0) return;
-    dialogState.listChanged = TRUE;
+    stateOf(hwndDlg).listChanged = TRUE;
     WinSendMsg(maskCombo(hwndDlg), LM_SELECTITEM, MPFROMSHORT(at), MPFROMSHORT(TRUE));
     focusEntryField(hwndDlg);
     WinEnableControl(hwndDlg, ID_MASK_STORE, FALSE);
@@ -91,15 +91,15 @@ void deleteTypedMask(HWND hwndDlg) {
     const SHORT found = searchTypedMask(hwndDlg);
     if (found < 0) return;
     WinSendMsg(maskCombo(hwndDlg), LM_DELETEITEM, MPFROMSHORT(found), 0);
-    dialogState.listChanged = TRUE;
+    stateOf(hwndDlg).listChanged = TRUE;
     focusEntryField(hwndDlg);
     WinSetDlgItemText(hwndDlg, ID_MASK_COMBO, "");  // its change notice sets the buttons
 }
 
 // Store and Delete take effect however the dialog ends.
 void endMaskDialog(HWND hwndDlg, ULONG result) {
-    if (dialogState.listChanged) storeMaskList(hwndDlg, dialogState.masks);
-    storeMaskDialogPos(hwndDlg, dialogState.masks);
+    if (stateOf(hwndDlg).listChanged) storeMaskList(hwndDlg, stateOf(hwndDlg).masks);
+    storeMaskDialogPos(hwndDlg, stateOf(hwndDlg).masks);
     WinDismissDlg(hwndDlg, result);
 }
 
@@ -166,12 +166,12 @@ void maskCommand(HWND hwndMain, AppData *app) {
 MRESULT EXPENTRY maskDialogProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_INITDLG: {
-        dialogState = {static_cast<MaskSettings *>(PVOIDFROMMP(mp2)), FALSE};
+        WinSetWindowPtr(hwndDlg, QWL_USER, new MaskDialogState{static_cast<MaskSettings *>(PVOIDFROMMP(mp2)), FALSE});
         setSystemTitleFont(hwndDlg, "9.WarpSans");
-        const POINTL &at = dialogState.masks->ptlMask;
+        const POINTL &at = stateOf(hwndDlg).masks->ptlMask;
         WinSetWindowPos(hwndDlg, HWND_BOTTOM, at.x, at.y, 0, 0, SWP_MOVE | SWP_ZORDER | SWP_SHOW);
         WinSendDlgItemMsg(hwndDlg, ID_MASK_COMBO, EM_SETTEXTLIMIT, MPFROMSHORT(kMaskLimit), 0);
-        insertStoredMasks(hwndDlg, dialogState.masks);
+        insertStoredMasks(hwndDlg, stateOf(hwndDlg).masks);
         break;
     }
     case WM_CONTROL:
@@ -187,6 +187,10 @@ MRESULT EXPENTRY maskDialogProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_CLOSE:
         endMaskDialog(hwndDlg, kMaskDismissed);
         return 0;
+    case WM_DESTROY:
+        delete static_cast<MaskDialogState *>(WinQueryWindowPtr(hwndDlg, QWL_USER));
+        WinSetWindowPtr(hwndDlg, QWL_USER, nullptr);
+        break;
     default:
         break;
     }
