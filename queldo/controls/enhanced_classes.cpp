@@ -14,12 +14,12 @@ PFNWP menuLboxBase;
 PFNWP menuStaticBase;
 PFNWP menuMleBase;
 
-// The file list's subclassing; its QWL_USER word points here.
+// The file list's subclassing, owned by the list: its QWL_USER word points
+// here until the list is destroyed.
 struct FileListSubclass {
     PFNWP previousProc;
     AppData *appData;
 };
-FileListSubclass fileListSubclass;
 
 // Posts msg to the control's parent, the main dialog, with the control's
 // id and window.
@@ -154,9 +154,16 @@ BOOL subclassControl(HWND hwndDlg, ULONG id, PFNWP proc) {
 
 BOOL subclassFileList(HWND hwndDlg, AppData *app, PFNWP proc) {
     HWND list = WinWindowFromID(hwndDlg, ID_FILE_LIST);
-    fileListSubclass.previousProc = WinSubclassWindow(list, proc);
-    fileListSubclass.appData = app;
-    return WinSetWindowPtr(list, QWL_USER, &fileListSubclass);
+    auto *subclass = new FileListSubclass{nullptr, app};
+    if (!WinSetWindowPtr(list, QWL_USER, subclass)) {
+        delete subclass;
+        return FALSE;
+    }
+    subclass->previousProc = WinSubclassWindow(list, proc);
+    if (subclass->previousProc) return TRUE;
+    WinSetWindowPtr(list, QWL_USER, nullptr);
+    delete subclass;
+    return FALSE;
 }
 
 MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -165,7 +172,14 @@ MRESULT EXPENTRY entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT EXPENTRY fileListProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    const auto *subclass = static_cast<const FileListSubclass *>(WinQueryWindowPtr(hwnd, QWL_USER));
+    auto *subclass = static_cast<FileListSubclass *>(WinQueryWindowPtr(hwnd, QWL_USER));
+    if (!subclass) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     if (msg == WM_BUTTON1DOWN) clearSelectionOnPlainClick(hwnd, *subclass->appData, mp1, mp2);
+    if (msg == WM_DESTROY) {
+        const PFNWP previous = subclass->previousProc;
+        WinSetWindowPtr(hwnd, QWL_USER, nullptr);
+        delete subclass;
+        return previous(hwnd, msg, mp1, mp2);
+    }
     return reportListEvents(subclass->previousProc, hwnd, msg, mp1, mp2);
 }

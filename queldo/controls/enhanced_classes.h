@@ -21,7 +21,7 @@ BOOL registerSuperclass(HAB hab, PCSZ baseClass, PCSZ newClass, PFNWP proc, PFNW
 // kept in the control's QWL_USER word (so the control must not use it).
 BOOL subclassControl(HWND hwndDlg, ULONG id, PFNWP proc);
 
-// Subclasses the file list (106) with proc; one process-wide record holds
+// Subclasses the file list (106) with proc; a record the list owns holds
 // the previous procedure and app, and the list's QWL_USER points to it.
 BOOL subclassFileList(HWND hwndDlg, AppData *app, PFNWP proc);
 
