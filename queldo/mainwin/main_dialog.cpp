@@ -180,8 +180,10 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1UP:
     case WM_BUTTON1MOTIONEND:
         return splitterMessage(hwnd, app, msg, mp1, mp2);
-    case WMU_APPLYSETTINGS:
-        return takeOverSettings(hwnd, app);
+    case WMU_APPLYSETTINGS: {
+        const auto *edited = static_cast<const Settings *>(PVOIDFROMMP(mp1));
+        return edited ? takeOverSettings(hwnd, app, *edited) : 0;
+    }
     case WM_CLOSE:
         return closeMainWindow(hwnd, app, LONGFROMMP(mp1) == 1);
     case WM_DESTROY:

@@ -6,8 +6,6 @@
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 
-Settings settingsCopy;
-
 namespace {
 
 bool browseModeWanted(const Settings &settings, const AppData &app) {
@@ -35,9 +33,8 @@ void copyEdited(Settings &now, const Settings &edited) {
 
 }  // namespace
 
-MRESULT takeOverSettings(HWND hwndMain, AppData *app) {
+MRESULT takeOverSettings(HWND hwndMain, AppData *app, const Settings &edited) {
     Settings &now = app->settings;
-    Settings &edited = settingsCopy;
     if (edited.general.subjectLength != now.general.subjectLength) setSubjectLimit(hwndMain, edited.general.subjectLength);
     if (edited.general.readOnly != now.general.readOnly) applyReadOnly(hwndMain, app, edited.general.readOnly);
     const bool fontChanged = std::strcmp(edited.general.fontName, now.general.fontName) != 0;

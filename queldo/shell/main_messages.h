@@ -6,7 +6,8 @@
 #define INCL_WIN
 #include "os2.h"
 
-// Sent by the preferences notebook when it closes: take over settingsCopy.
+// Sent by the preferences notebook when it closes; mp1: its edited copy of
+// the settings, to take over.
 constexpr ULONG WMU_APPLYSETTINGS = WM_USER + 0;
 // mp1: the control under the pointer (posted on pointer movement).
 constexpr ULONG WMU_BUBBLEHELP = WM_USER + 1;

@@ -23,6 +23,9 @@ bool itemHas(HWND menu, USHORT id, USHORT attribute) {
 
 class MainDialog : public ProgramRun {};
 
+// The copy the notebook edits and hands over when it closes.
+Settings settingsCopy;
+
 TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
     writeProfile({{"gen", "nologo", "1"}});
     struct Seen {
@@ -48,7 +51,7 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
                    settingsCopy.import.defaultImport = ID_IMPORT_ARCHIVE;
                    settingsCopy.import.descFileName[0] = '\0';
                    settingsCopy.report.reportMode = ID_REPORT_TREE;
-                   WinSendMsg(main, WMU_APPLYSETTINGS, 0, 0);
+                   WinSendMsg(main, WMU_APPLYSETTINGS, MPFROMP(&settingsCopy), 0);
 
                    seen.readOnlyChecked = itemHas(app->hmenu200, CMD_READ_ONLY_MODE, MIA_CHECKED);
                    seen.saveButtonEnabled = WinIsWindowEnabled(WinWindowFromID(main, ID_SAVE_ATTRIBUTES));
@@ -114,7 +117,7 @@ TEST_F(MainDialog, ATakeOverKeepsWhatTheMainWindowChangedMeanwhile) {
                    masks.maskListLen = 7;
                    const LONG heightBefore = app->settings.swpMain.cy;
                    std::strcpy(settingsCopy.general.fontName, "14.Courier");
-                   WinSendMsg(main, WMU_APPLYSETTINGS, 0, 0);
+                   WinSendMsg(main, WMU_APPLYSETTINGS, MPFROMP(&settingsCopy), 0);
 
                    seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
                    seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
@@ -154,7 +157,7 @@ TEST_F(MainDialog, ExtendedSelectionTurnedOffKeepsTheFirstFileAlone) {
                [&] {
                    settingsCopy = appDataOf(mainWindow())->settings;
                    settingsCopy.selection.extendedSel = FALSE;
-                   WinSendMsg(mainWindow(), WMU_APPLYSETTINGS, 0, 0);
+                   WinSendMsg(mainWindow(), WMU_APPLYSETTINGS, MPFROMP(&settingsCopy), 0);
                    HWND list = WinWindowFromID(mainWindow(), ID_FILE_LIST);
                    for (SHORT i = LIT_FIRST;
                         (i = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(i), 0))) != LIT_NONE;)
