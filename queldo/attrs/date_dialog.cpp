@@ -226,7 +226,7 @@ void openDateDialog(HWND hwndMain, AppData *app, USHORT commandId) {
                             stamp.title};
     const ULONG result = WinDlgBox(HWND_DESKTOP, hwndMain, dateDialogProc, NULLHANDLE, DLG_DATE_TIME, &params);
     if (result != kDatesChosen) return;  // dismissed, or the dialog could not be made
-    app->editStatus.cbFile = 1;  // datesEdited
+    app->datesEdited = TRUE;
     showFileInfo(hwndMain, app);
 }
 

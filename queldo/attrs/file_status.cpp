@@ -23,9 +23,6 @@ constexpr AttributeBox kAttributeBoxes[] = {
 
 constexpr ULONG kNoSize = 0xFFFFFFFFu;
 
-// The edited copy's file-size word tells whether a date was edited.
-ULONG &datesEdited(AppData *app) { return app->editStatus.cbFile; }
-
 void showDateLine(HWND hwndMain, const AppData *app, USHORT id, PCSZ label, FDATE date, FTIME time) {
     CHAR day[kStampTextSize], clock[kStampTextSize];
     const std::string text = std::string(label) + formatDate(app, date, day) + " - " + formatTime(app, time, clock);
@@ -129,8 +126,8 @@ APIRET readFileStatus(HWND hwndMain, AppData *app) {
         return rc;
     }
     std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
-    datesEdited(app) = 0;
-    app->editStatus.cbFileAlloc = 0;
+    app->datesEdited = FALSE;
+    app->editStatus.cbFile = app->editStatus.cbFileAlloc = 0;
     app->editStatus.attrFile = app->curPath.status.attrFile;
     showAttributeBoxes(hwndMain, app);
     showFileInfo(hwndMain, app);
@@ -141,6 +138,7 @@ void clearFileStatus(HWND hwndMain, AppData *app) {
     std::memset(&app->curPath.status, 0, sizeof app->curPath.status);
     app->curPath.size = 0;
     std::memset(&app->editStatus, 0, sizeof app->editStatus);
+    app->datesEdited = FALSE;
     clearPanel(hwndMain);
 }
 
@@ -149,14 +147,14 @@ void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps) {
     FILESTATUS3 file{};
     std::memcpy(&file, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
     FILESTATUS3 &edit = app->editStatus;
-    const bool edited = datesEdited(app) != 0;
+    const bool edited = app->datesEdited;
     bool stillEdited = false;
     for (const StampPair &pair : kStampPairs) {
         if (!edited || (writtenStamps & pair.dateItem)) edit.*pair.date = file.*pair.date;
         if (!edited || (writtenStamps & pair.timeItem)) edit.*pair.time = file.*pair.time;
         stillEdited = stillEdited || !sameStamp(edit.*pair.date, edit.*pair.time, file.*pair.date, file.*pair.time);
     }
-    datesEdited(app) = stillEdited ? 1 : 0;
+    app->datesEdited = stillEdited;
     showFileInfo(hwndMain, app);
 }
 
@@ -193,7 +191,7 @@ void readAttributeBoxes(HWND hwndMain, AppData *app) {
 
 BOOL isFileEdited(HWND hwndMain, AppData *app) {
     readAttributeBoxes(hwndMain, app);
-    return app->editStatus.attrFile != app->curPath.status.attrFile || datesEdited(app) != 0;
+    return app->editStatus.attrFile != app->curPath.status.attrFile || app->datesEdited;
 }
 
 PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {

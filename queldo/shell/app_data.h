@@ -45,7 +45,8 @@ struct AppData {
     CHAR profilePath[kTextSize];
     CHAR tempPath[kTextSize];  // the program file's path at first, then the temporary folder
     CurPath curPath;
-    FILESTATUS3 editStatus;  // its file-size word is non-zero after a date was edited
+    FILESTATUS3 editStatus;  // the shown file's status as edited
+    BOOL datesEdited;        // a date of editStatus was edited
     USHORT folderDepth;
     LONG subjectChanges;
     CHAR subjectBefore[kSubjectRoom];

@@ -374,12 +374,12 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
     POINTL at{}, expected{};
     int dialogsAfterSecondCommand = 0;
     FILESTATUS3 before{}, after{};
-    ULONG editedBefore = 1;
+    BOOL editedBefore = TRUE, editedAfter = FALSE;
     std::string panelAfterOk, panelLine;
     User user({[&] {
                    WinSetDlgItemText(mainWindow(), ID_LAST_WRITE, "");
                    before = appDataOf(mainWindow())->editStatus;
-                   editedBefore = before.cbFile;
+                   editedBefore = appDataOf(mainWindow())->datesEdited;
                    command(ID_CREATION);
                },
                [] { keepScreenshot("date-dialog.png"); },
@@ -398,6 +398,7 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
                },
                [&] {
                    after = appDataOf(mainWindow())->editStatus;
+                   editedAfter = appDataOf(mainWindow())->datesEdited;
                    panelAfterOk = titleOf(WinWindowFromID(mainWindow(), ID_LAST_WRITE));
                    WinSetDlgItemText(mainWindow(), ID_LAST_WRITE, "");
                    command(ID_LAST_WRITE);
@@ -422,8 +423,8 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
     EXPECT_EQ(at.x, expected.x);
     EXPECT_EQ(at.y, expected.y);
     EXPECT_EQ(dialogsAfterSecondCommand, 1);
-    EXPECT_EQ(editedBefore, 0u);
-    EXPECT_EQ(after.cbFile, 1u);
+    EXPECT_FALSE(editedBefore);
+    EXPECT_TRUE(editedAfter);
     EXPECT_EQ(after.ftimeCreation.hours, (before.ftimeCreation.hours + 1) % 24);
     EXPECT_EQ(wordOf(after.ftimeLastWrite), wordOf(before.ftimeLastWrite));
     EXPECT_NE(panelAfterOk, "");
