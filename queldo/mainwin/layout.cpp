@@ -191,26 +191,26 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     const auto inGap = [&](ControlEntry left, ControlEntry right) {
         return x >= ctl[left].x + ctl[left].cx && x <= ctl[right].x;
     };
-    LONG &drag = app->splitDrag;
+    SplitterDrag &drag = app->splitDrag;
     if (inBand && inGap(DriveList, FolderList)) {
-        if (drag == 0 || drag == 3) drag = 1;
+        if (drag == kNoDrag || drag == kOverRightGap) drag = kOverLeftGap;
         setSizingPointer(SPTR_SIZEWE);
     } else if (inBand && inGap(FolderList, FileList)) {
-        if (drag == 0 || drag == 1) drag = 3;
+        if (drag == kNoDrag || drag == kOverLeftGap) drag = kOverRightGap;
         setSizingPointer(SPTR_SIZEWE);
-    } else if (drag == 1 || drag == 3) {
-        drag = 0;
+    } else if (drag == kOverLeftGap || drag == kOverRightGap) {
+        drag = kNoDrag;
         return WinDefDlgProc(hwndMain, WM_MOUSEMOVE, mp1, mp2);
     }
     const LONG w = app->settings.general.fontCharWidth;
     switch (drag) {
-    case 0: app->layout.dragLastX = 0; return WinDefDlgProc(hwndMain, WM_MOUSEMOVE, mp1, mp2);
-    case 2:
+    case kNoDrag: app->layout.dragLastX = 0; return WinDefDlgProc(hwndMain, WM_MOUSEMOVE, mp1, mp2);
+    case kDraggingLeft:
         if (std::abs(x - app->layout.dragLastX) <= 4) return 0;
         app->layout.dragLastX = x;
         moveSplitter(hwndMain, ctl, DriveList, FolderList, x, minDriveWidth(w), minFolderWidth(w));
         return 0;
-    case 4:
+    case kDraggingRight:
         if (std::abs(x - app->layout.dragLastX) <= 4) return 0;
         app->layout.dragLastX = x;
         moveSplitter(hwndMain, ctl, FolderList, FileList, x, minFolderWidth(w), minFileWidth(w));
@@ -221,8 +221,12 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
 
 // A hovered gap becomes a drag, with the mouse captured.
 void startDrag(HWND hwndMain, AppData *app, LONG x) {
-    if (app->splitDrag != 1 && app->splitDrag != 3) return;
-    ++app->splitDrag;
+    if (app->splitDrag == kOverLeftGap)
+        app->splitDrag = kDraggingLeft;
+    else if (app->splitDrag == kOverRightGap)
+        app->splitDrag = kDraggingRight;
+    else
+        return;
     app->layout.dragLastX = x;
     WinSetCapture(HWND_DESKTOP, hwndMain);
 }
@@ -410,8 +414,8 @@ MRESULT splitterMessage(HWND hwndMain, AppData *app, ULONG msg, MPARAM mp1, MPAR
     case WM_BUTTON1DOWN:
     case WM_BUTTON1MOTIONSTART: startDrag(hwndMain, app, static_cast<SHORT>(SHORT1FROMMP(mp1))); break;
     default:  // WM_BUTTON1UP, WM_BUTTON1MOTIONEND
-        if (app->splitDrag) {
-            app->splitDrag = 0;
+        if (app->splitDrag != kNoDrag) {
+            app->splitDrag = kNoDrag;
             setSizingPointer(SPTR_ARROW);
             WinSetCapture(HWND_DESKTOP, NULLHANDLE);
         }

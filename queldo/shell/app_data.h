@@ -14,6 +14,15 @@ struct CurPath {
     ULONGLONG size;  // the file's size; status.cbFile stops at 4 GB
 };
 
+// The splitters between the browse lists, as the pointer meets them.
+enum SplitterDrag : LONG {
+    kNoDrag = 0,
+    kOverLeftGap = 1,  // between the drive and the folder list
+    kDraggingLeft = 2,
+    kOverRightGap = 3,  // between the folder and the file list
+    kDraggingRight = 4,
+};
+
 // What the main window's layout remembers between messages: the metrics its
 // font-dependent positions were computed for, and the state of its
 // handlers. Starts zero for each main window.
@@ -62,7 +71,7 @@ struct AppData {
     BOOL listUpdating;
     SHORT sourceId;
     HWND hwndBubble;
-    LONG splitDrag;  // 0 (no drag) to 4
+    SplitterDrag splitDrag;
     LayoutState layout;
     BOOL closing;    // the close handling is past its question: the run ends
     BOOL loadFailed;  // the shown file could not be read: there is nothing to save

@@ -32,8 +32,6 @@ struct Lists {
     LONG drive, folder;
 };
 
-bool isBrowseRow(USHORT id) { return id >= ID_DRIVE_LABEL && id <= ID_FILE_LIST; }
-
 HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
 
 SWP windowPos(HWND hwnd) {
