@@ -131,7 +131,7 @@ void layoutControls(HWND hwndMain, LONG oldCx, LONG cx, LONG cy, AppData *app) {
         app->layout.charHeight = h;
         placeForFont(ctl, w, h);
     }
-    if (app->browseState == 0) placeBrowseRows(ctl, cy, h, app->layout.titleAllowance);
+    if (app->browseState == kBrowseOpen) placeBrowseRows(ctl, cy, h, app->layout.titleAllowance);
     if (oldCx <= 0) oldCx = cx;
     ctl[DriveList].cx = std::max(scaled(ctl[DriveList].cx, cx, oldCx), minDriveWidth(w));
     ctl[FolderList].cx = std::max(scaled(ctl[FolderList].cx, cx, oldCx), minFolderWidth(w));
@@ -149,7 +149,7 @@ bool isMinimizedOrMaximized(HWND hwnd) {
 // are laid out for the present size here.
 void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
     if (app->layout.laidOut || (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) return;
-    if (app->browseState < 0) app->browseState = 0;
+    if (app->browseState < kBrowseOpen) app->browseState = kBrowseOpen;
     SWP now;
     WinQueryWindowPos(hwndMain, &now);
     layoutControls(hwndMain, now.cx, now.cx, now.cy, app);
@@ -262,13 +262,13 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
         newCy = std::min(scaled(cy - 120, h, general->fontHeight) + 120, screenCy);
     }
     SWP &swpMain = app->settings.swpMain;
-    if (app->browseState > 0) {
+    if (app->browseState > kBrowseOpen) {
         app->browseState = static_cast<SHORT>(fixedHeight(h));
         general->ctlPos[DriveLabel].y = 0;
         if (general->fontHeight)
             swpMain.cy = std::min(scaled(swpMain.cy - 120, h, general->fontHeight) + 120, screenCy);
         newCy = app->browseState;
-    } else if (minMax && app->browseState == 0) {
+    } else if (minMax && app->browseState == kBrowseOpen) {
         swpMain.cx = newCx;
         swpMain.cy = newCy;
     }
@@ -289,7 +289,7 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
     app->layout.laidOut = false;
     if (!minMax && (newCx != cx || newCy != cy)) setWindowSize(hwndMain, newCx, newCy);
     // Before the browse mode is first set the window is only measured.
-    if (app->browseState >= 0 && app->layout.charWidth) layoutIfNoSizingDid(hwndMain, app);
+    if (app->browseState >= kBrowseOpen && app->layout.charWidth) layoutIfNoSizingDid(hwndMain, app);
     WinSendDlgItemMsg(hwndMain, ID_FOLDER_LIST, LM_SETITEMHEIGHT, MPFROMLONG(general->itemHeight), 0);
 }
 
@@ -307,7 +307,7 @@ MRESULT presParamChanged(HWND hwndMain, AppData *app, ULONG presParam) {
 
 void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     HWND minMax = minMaxControl(hwndMain);
-    if (app->browseState == -2) {
+    if (app->browseState == kBrowseUnshaped) {
         // A new main window starts afresh, also when the process runs the
         // program again.
         app->layout = LayoutState{};
@@ -324,17 +324,17 @@ void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     if (on) {
         // Already in browse mode the window has its shape (and may be
         // maximized).
-        if (app->browseState > 0) {
+        if (app->browseState > kBrowseOpen) {
             WinSendMsg(minMax, MM_INSERTITEM, &app->layout.maxButtonItem, nullptr);
-            app->browseState = app->settings.general.ctlPos[DriveLabel].y ? -1 : -2;
+            app->browseState = app->settings.general.ctlPos[DriveLabel].y ? kBrowseReopened : kBrowseUnshaped;
         }
-        if (app->browseState != 0) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
+        if (app->browseState != kBrowseOpen) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
     } else {
         if (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MAXIMIZED) {
-            app->browseState = 0;
+            app->browseState = kBrowseOpen;
             WinSetWindowPos(hwndMain, 0, 0, 0, 0, 0, SWP_RESTORE);
         }
-        const bool hadButton = app->browseState <= 0;
+        const bool hadButton = app->browseState <= kBrowseOpen;
         app->browseState = static_cast<SHORT>(fixedHeight(app->settings.general.fontHeight));
         setWindowSize(hwndMain, swpMain.cx, app->browseState);
         if (hadButton) WinSendMsg(minMax, MM_REMOVEITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), nullptr);
@@ -347,7 +347,7 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     auto *swp = static_cast<PSWP>(PVOIDFROMMP(mp1));
     // Outside browse mode the height is fixed: a maximize from the system
     // menu or its key is refused like the missing button.
-    if (swp && (swp->fl & SWP_MAXIMIZE) && app && app->browseState > 0) {
+    if (swp && (swp->fl & SWP_MAXIMIZE) && app && app->browseState > kBrowseOpen) {
         swp->fl &= ~SWP_MAXIMIZE;
         return 0;
     }
@@ -362,16 +362,16 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
         swp->cx = app->cxMin;
         swp->x = now.x;
     }
-    const LONG minCy = app->browseState > 0 ? app->browseState : app->cyMin;
+    const LONG minCy = app->browseState > kBrowseOpen ? app->browseState : app->cyMin;
     if (swp->cy < minCy) {
         swp->cy = minCy;
         swp->y = now.y;
     }
     SWP &swpMain = app->settings.swpMain;
     switch (app->browseState) {
-    case -2: app->browseState = 0; break;
-    case -1: app->browseState = 0; return 0;
-    case 0:
+    case kBrowseUnshaped: app->browseState = kBrowseOpen; break;
+    case kBrowseReopened: app->browseState = kBrowseOpen; return 0;
+    case kBrowseOpen:
         if (swp->cx == now.cx && swp->cy == now.cy) return 0;
         if (!isMinimizedOrMaximized(hwndMain)) {
             swpMain.cy = swp->cy;
@@ -408,7 +408,7 @@ MRESULT minMaxFrame(HWND hwndMain, AppData *app, PSWP swp) {
 }
 
 MRESULT splitterMessage(HWND hwndMain, AppData *app, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (app->browseState != 0 || !app->layout.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
+    if (app->browseState != kBrowseOpen || !app->layout.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
     switch (msg) {
     case WM_MOUSEMOVE: return mouseMoved(hwndMain, app, mp1, mp2);
     case WM_BUTTON1DOWN:

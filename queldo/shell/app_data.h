@@ -14,6 +14,12 @@ struct CurPath {
     ULONGLONG size;  // the file's size; status.cbFile stops at 4 GB
 };
 
+// The browse lists' state in AppData::browseState. A positive value: they
+// are closed, and the window keeps that height.
+inline constexpr SHORT kBrowseUnshaped = -2;  // new or opening: the next size change lays the window out
+inline constexpr SHORT kBrowseReopened = -1;  // opening with the layout kept: the next size change is taken as it is
+inline constexpr SHORT kBrowseOpen = 0;
+
 // The splitters between the browse lists, as the pointer meets them.
 enum SplitterDrag : LONG {
     kNoDrag = 0,
@@ -48,7 +54,7 @@ struct AppData {
     HWND hmenu200;
     HAPP happUnarc;
     HAPP happUserProg;
-    SHORT browseState;  // -2, -1, 0 or the fixed height
+    SHORT browseState;  // kBrowseUnshaped, kBrowseReopened, kBrowseOpen, or closed: the fixed height
     SHORT cxMin;
     SHORT cyMin;
     CHAR profilePath[kTextSize];
