@@ -34,6 +34,14 @@ inline HWND topLevelWindow(USHORT id) {
     return found;
 }
 
+// The program's main window, dialog 100, once shown.
+inline HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
+
+// Whether the item of a menu (or of its submenus) has the attribute.
+inline bool itemHas(HWND menu, USHORT id, USHORT attribute) {
+    return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(attribute))) != 0;
+}
+
 // The centre of a window, in desktop coordinates.
 inline POINTL centreOf(HWND hwnd) {
     SWP swp;

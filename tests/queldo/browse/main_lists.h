@@ -10,8 +10,6 @@
 
 namespace queldotest {
 
-inline HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
-
 inline HWND listOf(USHORT id) { return WinWindowFromID(mainWindow(), id); }
 
 // The texts of a list's items, of a list box or a combo box.

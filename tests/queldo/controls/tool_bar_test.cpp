@@ -13,8 +13,6 @@ namespace {
 constexpr USHORT kNowhere = 0;  // a place of the dialog outside all its controls
 constexpr ULONG kTick = 300;    // the bubble timer's period
 
-HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
-
 // The texts the status bar is given, in order.
 std::vector<std::string> shownTexts;
 PFNWP statusBarProc = nullptr;

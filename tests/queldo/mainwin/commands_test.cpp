@@ -14,8 +14,6 @@ namespace {
 
 constexpr USHORT kBackground = 0;  // a place of the dialog outside all its controls
 
-HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
-
 HWND control(USHORT id) { return WinWindowFromID(mainWindow(), id); }
 
 // A point of the group box that none of the controls it encloses covers.
@@ -51,10 +49,6 @@ HWND openMenu() {
     for (USHORT id : {MENU_TEXT_FIELDS, MENU_WINDOW})
         if (HWND menu = topLevelWindow(id)) return menu;
     return NULLHANDLE;
-}
-
-bool itemHas(HWND menu, USHORT id, USHORT attribute) {
-    return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(attribute))) != 0;
 }
 
 HAB hab() { return WinQueryAnchorBlock(mainWindow()); }

@@ -32,8 +32,6 @@ struct Lists {
     LONG drive, folder;
 };
 
-HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
-
 SWP windowPos(HWND hwnd) {
     SWP swp;
     WinQueryWindowPos(hwnd, &swp);

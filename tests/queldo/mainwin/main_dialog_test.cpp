@@ -15,12 +15,6 @@ using namespace queldotest;
 
 namespace {
 
-HWND mainWindow() { return topLevelWindow(DLG_MAIN); }
-
-bool itemHas(HWND menu, USHORT id, USHORT attribute) {
-    return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE), MPFROMSHORT(attribute))) != 0;
-}
-
 class MainDialog : public ProgramRun {};
 
 // The copy the notebook edits and hands over when it closes.
