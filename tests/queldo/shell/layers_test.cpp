@@ -83,7 +83,7 @@ TEST(Layers, TheRuleKnowsUpFromDown) {
         {"browse/selection.cpp", "attrs/leave_file.h", false},
         {"attrs/multiple_save.cpp", "browse/file_lists.h", false},
         {"attrs/date_dialog.cpp", "controls/title_font.h", true},
-        {"controls/tool_bar.cpp", "browse/selection.h", false},
+        {"controls/bubble_help.cpp", "browse/selection.h", false},
         {"shell/settings.cpp", "browse/path_services.h", false},
         {"shell/settings.cpp", "shell/startup.h", false},
         {"shell/startup.cpp", "browse/path_services.h", true},

@@ -1,4 +1,4 @@
-#include "controls/tool_bar.h"
+#include "controls/bubble_help.h"
 
 #include "res/resource_ids.h"
 
