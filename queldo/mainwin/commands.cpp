@@ -8,6 +8,7 @@
 #include "controls/product_info.h"
 #include "mainwin/closing.h"
 #include "mainwin/layout.h"
+#include "mainwin/menu_items.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 #include "shell/messages.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "mainwin/control_positions.h"
-#include "mainwin/state_appliers.h"
+#include "mainwin/menu_items.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
 #include "mainwin/layout.h"
+#include "mainwin/menu_items.h"
 #include "mainwin/settings_takeover.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "mainwin/layout.h"
+#include "mainwin/menu_items.h"
 #include "mainwin/state_appliers.h"
 #include "res/resource_ids.h"
 

@@ -2,13 +2,10 @@
 
 #include "attrs/extended_attrs.h"
 #include "browse/selection.h"
+#include "mainwin/menu_items.h"
 #include "res/resource_ids.h"
 
 namespace {
-
-void setMenuItemAttribute(HWND menu, USHORT id, USHORT attribute, BOOL set) {
-    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE), MPFROM2SHORT(attribute, set ? attribute : 0));
-}
 
 // Both popup menus carry the same items outside the Edit submenu.
 template <typename Apply>
@@ -18,10 +15,6 @@ void inBothMenus(AppData *app, Apply apply) {
 }
 
 }  // namespace
-
-void checkMenuItem(HWND menu, USHORT id, BOOL checked) { setMenuItemAttribute(menu, id, MIA_CHECKED, checked); }
-
-void enableMenuItem(HWND menu, USHORT id, BOOL enabled) { setMenuItemAttribute(menu, id, MIA_DISABLED, !enabled); }
 
 void setSubjectLimit(HWND hwndMain, LONG subjectLength) {
     // What the field shows stays whole; the user may shorten it.
@@ -59,20 +52,6 @@ void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on) {
     // through the file-selection step like Deselect all.
     const SHORT first = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
     activateFile(hwndMain, app, first != LIT_NONE ? first : 0);
-}
-
-void makeConditionalCascade(HWND menu, USHORT submenuId) {
-    MENUITEM item{};
-    if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(submenuId, TRUE), &item) || !item.hwndSubMenu) return;
-    WinSetWindowBits(item.hwndSubMenu, QWL_STYLE, MS_CONDITIONALCASCADE, MS_CONDITIONALCASCADE);
-}
-
-void checkCascadeItem(HWND menu, USHORT submenuId, USHORT oldId, USHORT newId) {
-    MENUITEM item{};
-    if (!WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(submenuId, TRUE), &item) || !item.hwndSubMenu) return;
-    checkMenuItem(item.hwndSubMenu, oldId, FALSE);
-    WinSendMsg(item.hwndSubMenu, MM_SETDEFAULTITEMID, MPFROMSHORT(newId), 0);
-    checkMenuItem(item.hwndSubMenu, newId, TRUE);
 }
 
 void updateImportItems(AppData *app, const Settings *settings) {

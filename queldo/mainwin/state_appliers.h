@@ -21,18 +21,6 @@ void enableSaving(HWND hwndMain, AppData *app);
 // to its first item.
 void applyExtendedSel(HWND hwndMain, AppData *app, BOOL on);
 
-// The check mark of item id in menu (searching submenus).
-void checkMenuItem(HWND menu, USHORT id, BOOL checked);
-// Enables or disables item id in menu (searching submenus).
-void enableMenuItem(HWND menu, USHORT id, BOOL enabled);
-
-// Gives the submenu of item submenuId the conditional-cascade style.
-void makeConditionalCascade(HWND menu, USHORT submenuId);
-
-// Moves the check mark and the default of submenu submenuId from oldId to
-// newId.
-void checkCascadeItem(HWND menu, USHORT submenuId, USHORT oldId, USHORT newId);
-
 // Menu 200's import items that need a setting: 2209 a description file
 // name, 2210 an unarchiver, 2211 a user import file.
 void updateImportItems(AppData *app, const Settings *settings);
