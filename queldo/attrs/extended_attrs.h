@@ -3,9 +3,8 @@
 // and 130 through one work buffer per load or save.
 #pragma once
 
+#include "attrs/ea_values.h"
 #include "shell/app_data.h"
-
-inline constexpr ULONG kEaWorkBufferSize = 65536;
 
 // Reads the file's status (readFileStatus) and its three attributes into
 // the fields. The sum of the stored lengths of .COMMENTS and .SUBJECT, or
@@ -35,37 +34,6 @@ void trackSubjectChange(HWND hwndMain, AppData *app);
 void applyFieldsReadOnly(HWND hwndMain, const AppData *app);
 
 // The building blocks of the above.
-
-// Where the exported text of a multi-line field lies in the work buffer,
-// and its longest length.
-inline constexpr ULONG kEaTextOffset = 32768;
-inline constexpr ULONG kEaTextLimit = 32767;
-
-// Where the value of attribute nameLength characters long lies in the
-// FEA2LIST the writers build at the start of the work buffer.
-inline constexpr ULONG feaValueOffset(ULONG nameLength) { return 13 + nameLength; }
-
-// The line a value, or an entry of one, that is not text shows as.
-inline constexpr char kEaPlaceholderLine[] = "[...]\r\n";
-
-// A load reads each value into the first kEaWorkBufferSize bytes and builds
-// its display text in the second: placeholder lines can make the text
-// longer than the value.
-inline constexpr ULONG kEaLoadBufferSize = 2 * kEaWorkBufferSize;
-
-// Turns the value of valueLength bytes into display text of at most
-// kEaWorkBufferSize bytes, one line ended by CR LF per entry; returns the
-// text's length. *plain says whether the value is text only and well
-// formed. Entries beyond the data, nested multi-values and values of 1 to
-// 3 bytes give placeholder lines; a text that would not fit ends at a whole
-// line and a placeholder line.
-ULONG flattenEAValue(const BYTE *value, ULONG valueLength, PCHAR text, BOOL *plain);
-
-// Builds the EAT_MVMT value of the *length bytes of text at kEaTextOffset
-// (one EAT_ASCII entry per CR LF separated line) at valueOffset; *length
-// becomes the value's length (0 for no text). ERROR_EAS_DIDNT_FIT, with
-// nothing built, when the value would not fit the buffer or 65535 bytes.
-APIRET buildMultiValue(PBYTE buffer, ULONG valueOffset, PULONG length);
 
 // The room of the attribute list a query asks for: one value of the
 // largest size with the longest name.

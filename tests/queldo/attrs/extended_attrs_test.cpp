@@ -97,7 +97,7 @@ TEST(FlattenEAValue, StoredValuesBecomeLines) {
     const struct {
         const char *what;
         Bytes value;
-        const char *text;
+        std::string text;
         BOOL plain;
     } cases[] = {
         {"nothing stored", {}, "", TRUE},
@@ -136,6 +136,10 @@ TEST(FlattenEAValue, StoredValuesBecomeLines) {
         {"nested multi-value", multi({ascii("a"), multiText({"x", "y"}), ascii("b")}), "a\r\n[...]\r\nb\r\n", FALSE},
         {"nested same-type value", multi({multiSameType(EAT_ASCII, {"x"}), ascii("b")}), "[...]\r\nb\r\n", FALSE},
         {"nested value beyond the data", multi({ascii("a"), multi({ascii("x")}, 5)}), "a\r\n[...]\r\n", FALSE},
+        // A field would split these at the line end or end them at the NUL.
+        {"a line end inside an entry", multiText({"a\rb", "c"}), "a\rb\r\nc\r\n", FALSE},
+        {"a new line inside a value", ascii("a\nb"), "a\nb\r\n", FALSE},
+        {"a NUL inside an entry", multiText({std::string("a\0b", 3)}), std::string("a\0b\r\n", 5), FALSE},
     };
     for (const auto &c : cases) {
         Flattened f = flatten(c.value);
