@@ -195,7 +195,7 @@ struct DateStamp {
 };
 
 DateStamp stampOf(AppData *app, USHORT commandId) {
-    FILESTATUS3 &status = app->editStatus;
+    FILESTATUS3 &status = app->shown.editStatus;
     switch (commandId) {
     case ID_LAST_WRITE:
         return {&status.fdateLastWrite, &status.ftimeLastWrite, "Last changed date & time:"};
@@ -220,13 +220,13 @@ void openDateDialog(HWND hwndMain, AppData *app, USHORT commandId) {
                             app->settings.osMinorVersion,
                             stamp.time,
                             stamp.date,
-                            app->dateFormat,
+                            app->country.dateFormat,
                             static_cast<SHORT>(main.x + group.x + group.cx + kGapRightOfGroup),
                             static_cast<SHORT>(main.y + group.y),
                             stamp.title};
     const ULONG result = WinDlgBox(HWND_DESKTOP, hwndMain, dateDialogProc, NULLHANDLE, DLG_DATE_TIME, &params);
     if (result != kDatesChosen) return;  // dismissed, or the dialog could not be made
-    app->datesEdited = TRUE;
+    app->shown.datesEdited = TRUE;
     showFileInfo(hwndMain, app);
 }
 

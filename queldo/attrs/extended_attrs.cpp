@@ -16,7 +16,7 @@ constexpr char kKeyphrasesName[] = ".KEYPHRASES";
 constexpr char kCommentsName[] = ".COMMENTS";
 
 void setSubjectText(HWND hwndMain, AppData *app, PCSZ text) {
-    app->subjectChanges = -1;  // the notification of this very change brings it to 0
+    app->shown.subjectChanges = -1;  // the notification of this very change brings it to 0
     WinSetDlgItemText(hwndMain, ID_SUBJECT, text);
 }
 
@@ -34,13 +34,13 @@ bool showSubject(HWND hwndMain, AppData *app, PCSZ text, ULONG length) {
     return fits;
 }
 
-bool isShownFile(const AppData *app, PCSZ fileName) { return std::strcmp(app->curPath.name, fileName) == 0; }
+bool isShownFile(const AppData *app, PCSZ fileName) { return std::strcmp(app->shown.curPath.name, fileName) == 0; }
 
 void clearFields(HWND hwndMain, AppData *app) {
     setMleText(hwndMain, ID_KEYPHRASES, "", 0);
     setMleText(hwndMain, ID_COMMENT, "", 0);
-    app->keyphrasesNotPlain = app->commentsNotPlain = app->subjectNotPlain = FALSE;
-    app->keyphrasesUnreadable = app->commentsUnreadable = app->subjectUnreadable = FALSE;
+    app->shown.keyphrasesNotPlain = app->shown.commentsNotPlain = app->shown.subjectNotPlain = FALSE;
+    app->shown.keyphrasesUnreadable = app->shown.commentsUnreadable = app->shown.subjectUnreadable = FALSE;
     showSubject(hwndMain, app, "", 0);
     applyFieldsReadOnly(hwndMain, app);
 }
@@ -75,7 +75,7 @@ LoadedText loadText(PCSZ fileName, PCSZ name, PBYTE work, PCHAR text, USHORT pla
 // of the reading is taken back.
 void showNotice(HWND hwndMain, AppData *app, PCSZ text) {
     WinSetDlgItemText(hwndMain, ID_STATUS_BAR, text);
-    app->readNoticeShown = text[0] != '\0';
+    app->shown.readNoticeShown = text[0] != '\0';
 }
 
 // What the status line says after a load whose reads ended with rc.
@@ -85,7 +85,7 @@ void showReadNotice(HWND hwndMain, AppData *app, APIRET rc) {
         return;
     }
     if (rc == NO_ERROR) {
-        if (app->readNoticeShown) showNotice(hwndMain, app, "");
+        if (app->shown.readNoticeShown) showNotice(hwndMain, app, "");
         return;
     }
     CHAR notice[128];
@@ -154,8 +154,8 @@ void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length) {
     WinSendDlgItemMsg(hwndMain, id, MLM_SETCHANGED, MPFROMLONG(FALSE), 0);
     // Text the program puts in is its own plain text.
     if (AppData *app = appDataOf(hwndMain)) {
-        if (id == ID_KEYPHRASES) app->keyphrasesNotPlain = FALSE;
-        if (id == ID_COMMENT) app->commentsNotPlain = FALSE;
+        if (id == ID_KEYPHRASES) app->shown.keyphrasesNotPlain = FALSE;
+        if (id == ID_COMMENT) app->shown.commentsNotPlain = FALSE;
     }
 }
 
@@ -192,28 +192,28 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
         showNotice(hwndMain, app, notice);
         return -1;
     }
-    PCSZ fileName = app->curPath.name;
+    PCSZ fileName = app->shown.curPath.name;
     const PCHAR text = reinterpret_cast<PCHAR>(work + kEaWorkBufferSize);
     APIRET readError = NO_ERROR;
 
     LoadedText keyphrases = loadText(fileName, kKeyphrasesName, work, text, EAT_MVMT);
     setMleText(hwndMain, ID_KEYPHRASES, text, keyphrases.textLength);
-    app->keyphrasesUnreadable = unreadable(keyphrases.rc);
-    app->keyphrasesNotPlain = !keyphrases.plain || app->keyphrasesUnreadable;
+    app->shown.keyphrasesUnreadable = unreadable(keyphrases.rc);
+    app->shown.keyphrasesNotPlain = !keyphrases.plain || app->shown.keyphrasesUnreadable;
     if (keyphrases.rc) readError = keyphrases.rc;
 
     LoadedText comments = loadText(fileName, kCommentsName, work, text, EAT_MVMT);
     setMleText(hwndMain, ID_COMMENT, text, comments.textLength);
-    app->commentsUnreadable = unreadable(comments.rc);
-    app->commentsNotPlain = !comments.plain || app->commentsUnreadable;
+    app->shown.commentsUnreadable = unreadable(comments.rc);
+    app->shown.commentsNotPlain = !comments.plain || app->shown.commentsUnreadable;
     if (comments.rc) readError = comments.rc;
 
     LoadedText subject = loadText(fileName, kSubjectName, work, text, EAT_ASCII);
     const bool fits = showSubject(hwndMain, app, text, subject.textLength);
     // A subject with a NUL in it shows cut: unedited, it is not written back.
     const bool shownWhole = WinQueryDlgItemTextLength(hwndMain, ID_SUBJECT) == LONG(subject.textLength);
-    app->subjectUnreadable = unreadable(subject.rc) || !fits;
-    app->subjectNotPlain = !subject.plain || !shownWhole || app->subjectUnreadable;
+    app->shown.subjectUnreadable = unreadable(subject.rc) || !fits;
+    app->shown.subjectNotPlain = !subject.plain || !shownWhole || app->shown.subjectUnreadable;
     if (subject.rc) readError = subject.rc;
 
     queldoFree(work);
@@ -227,7 +227,7 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
 
 APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    if (app && app->subjectNotPlain && app->subjectChanges <= 0 && isShownFile(app, fileName)) return NO_ERROR;
+    if (app && app->shown.subjectNotPlain && app->shown.subjectChanges <= 0 && isShownFile(app, fileName)) return NO_ERROR;
     PBYTE value = work + feaValueOffset(sizeof kSubjectName - 1);
     const ULONG length = WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, reinterpret_cast<PSZ>(value + 4));
     if (length > 0) {
@@ -235,20 +235,20 @@ APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
         putEaWord(value + 2, length);
     }
     APIRET rc = setPathEA(fileName, kSubjectName, work, length > 0 ? length + 4 : 0);
-    if (rc == NO_ERROR && app && isShownFile(app, fileName)) app->subjectNotPlain = FALSE;
+    if (rc == NO_ERROR && app && isShownFile(app, fileName)) app->shown.subjectNotPlain = FALSE;
     return rc;
 }
 
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
     return writeMultiValueEA(hwndMain, ID_KEYPHRASES, kKeyphrasesName, fileName, work, app,
-                             app ? &app->keyphrasesNotPlain : nullptr);
+                             app ? &app->shown.keyphrasesNotPlain : nullptr);
 }
 
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
     return writeMultiValueEA(hwndMain, ID_COMMENT, kCommentsName, fileName, work, app,
-                             app ? &app->commentsNotPlain : nullptr);
+                             app ? &app->shown.commentsNotPlain : nullptr);
 }
 
 PCSZ eaErrorText(APIRET rc) {
@@ -274,19 +274,19 @@ PCSZ eaErrorText(APIRET rc) {
 }
 
 void trackSubjectChange(HWND hwndMain, AppData *app) {
-    ++app->subjectChanges;
-    if (app->subjectChanges == 0)
-        app->subjectBefore[0] = '\0';
+    ++app->shown.subjectChanges;
+    if (app->shown.subjectChanges == 0)
+        app->shown.subjectBefore[0] = '\0';
     else
-        std::strcpy(app->subjectBefore, app->subjectText);
-    WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, app->subjectText);
+        std::strcpy(app->shown.subjectBefore, app->shown.subjectText);
+    WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, app->shown.subjectText);
 }
 
 void applyFieldsReadOnly(HWND hwndMain, const AppData *app) {
     const BOOL on = app->settings.general.readOnly;
-    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETREADONLY, MPFROMSHORT(on || app->subjectUnreadable), 0);
-    WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETREADONLY, MPFROMSHORT(on || app->keyphrasesUnreadable), 0);
-    WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETREADONLY, MPFROMSHORT(on || app->commentsUnreadable), 0);
+    WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_SETREADONLY, MPFROMSHORT(on || app->shown.subjectUnreadable), 0);
+    WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETREADONLY, MPFROMSHORT(on || app->shown.keyphrasesUnreadable), 0);
+    WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETREADONLY, MPFROMSHORT(on || app->shown.commentsUnreadable), 0);
 }
 
 BOOL isMleChanged(HWND hwndMain, ULONG id) {

@@ -54,26 +54,26 @@ ULONG editedItems(HWND hwndMain, AppData *app) {
     if (isFileEdited(hwndMain, app)) {
         for (const AttributeItemBit &attr : kAttributeItemBits) items |= attr.item;
         FILESTATUS3 file;
-        std::memcpy(&file, &app->curPath.status, sizeof file);
-        const FILESTATUS3 &edit = app->editStatus;
+        std::memcpy(&file, &app->shown.curPath.status, sizeof file);
+        const FILESTATUS3 &edit = app->shown.editStatus;
         for (const StampPair &pair : kStampPairs)
             if (!sameStamp(edit.*pair.date, edit.*pair.time, file.*pair.date, file.*pair.time))
                 items |= pair.dateItem | pair.timeItem;
     }
     if (isMleChanged(hwndMain, ID_KEYPHRASES)) items |= kKeyphrases;
     if (isMleChanged(hwndMain, ID_COMMENT)) items |= kComments;
-    if (app->subjectChanges > 0) items |= kSubject;
+    if (app->shown.subjectChanges > 0) items |= kSubject;
     return items;
 }
 
 // The shown file's edits, by the save's plan; what could not be written is
 // reported in one message and stays edited.
 BOOL saveShownFile(HWND hwndMain, AppData *app, PBYTE work) {
-    PCSZ name = app->curPath.name;
+    PCSZ name = app->shown.curPath.name;
     const ULONG items = editedItems(hwndMain, app);
     FILESTATUS3 file;
-    std::memcpy(&file, &app->curPath.status, sizeof file);
-    const SaveFailures failures = writePlan(hwndMain, name, planSave(file, app->editStatus, items), work);
+    std::memcpy(&file, &app->shown.curPath.status, sizeof file);
+    const SaveFailures failures = writePlan(hwndMain, name, planSave(file, app->shown.editStatus, items), work);
     settleShownFile(hwndMain, app, items & ~failures.items);
     if (failures.parts.empty()) return TRUE;
     std::string text = std::string("Unable to save every attribute of ") + name + ":";
@@ -108,58 +108,58 @@ void queryCountryFormats(AppData *app) {
     COUNTRYINFO info{};
     ULONG cb = 0;
     if (DosQueryCtryInfo(sizeof info, &code, &info, &cb) != NO_ERROR) {
-        app->dateSep = '/';
-        app->timeSep = ':';
-        app->thousandsSep = ',';
-        app->dateFormat = 0;
+        app->country.dateSep = '/';
+        app->country.timeSep = ':';
+        app->country.thousandsSep = ',';
+        app->country.dateFormat = 0;
         return;
     }
-    app->dateSep = info.szDateSeparator[0];
-    app->timeSep = info.szTimeSeparator[0];
-    app->thousandsSep = info.szThousandsSeparator[0];
-    app->dateFormat = info.fsDateFmt;
+    app->country.dateSep = info.szDateSeparator[0];
+    app->country.timeSep = info.szTimeSeparator[0];
+    app->country.thousandsSep = info.szThousandsSeparator[0];
+    app->country.dateFormat = info.fsDateFmt;
 }
 
 APIRET readFileStatus(HWND hwndMain, AppData *app) {
-    if (APIRET rc = queryStatus(&app->curPath)) {
+    if (APIRET rc = queryStatus(&app->shown.curPath)) {
         clearFileStatus(hwndMain, app);
         return rc;
     }
-    std::memcpy(&app->editStatus, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
-    app->datesEdited = FALSE;
-    app->editStatus.cbFile = app->editStatus.cbFileAlloc = 0;
-    app->editStatus.attrFile = app->curPath.status.attrFile;
+    std::memcpy(&app->shown.editStatus, &app->shown.curPath.status, offsetof(FILESTATUS3, cbFile));
+    app->shown.datesEdited = FALSE;
+    app->shown.editStatus.cbFile = app->shown.editStatus.cbFileAlloc = 0;
+    app->shown.editStatus.attrFile = app->shown.curPath.status.attrFile;
     showAttributeBoxes(hwndMain, app);
     showFileInfo(hwndMain, app);
     return NO_ERROR;
 }
 
 void clearFileStatus(HWND hwndMain, AppData *app) {
-    std::memset(&app->curPath.status, 0, sizeof app->curPath.status);
-    app->curPath.size = 0;
-    std::memset(&app->editStatus, 0, sizeof app->editStatus);
-    app->datesEdited = FALSE;
+    std::memset(&app->shown.curPath.status, 0, sizeof app->shown.curPath.status);
+    app->shown.curPath.size = 0;
+    std::memset(&app->shown.editStatus, 0, sizeof app->shown.editStatus);
+    app->shown.datesEdited = FALSE;
     clearPanel(hwndMain);
 }
 
 void refreshFileStatus(HWND hwndMain, AppData *app, ULONG writtenStamps) {
-    if (queryStatus(&app->curPath) != NO_ERROR) return;
+    if (queryStatus(&app->shown.curPath) != NO_ERROR) return;
     FILESTATUS3 file{};
-    std::memcpy(&file, &app->curPath.status, offsetof(FILESTATUS3, cbFile));
-    FILESTATUS3 &edit = app->editStatus;
-    const bool edited = app->datesEdited;
+    std::memcpy(&file, &app->shown.curPath.status, offsetof(FILESTATUS3, cbFile));
+    FILESTATUS3 &edit = app->shown.editStatus;
+    const bool edited = app->shown.datesEdited;
     bool stillEdited = false;
     for (const StampPair &pair : kStampPairs) {
         if (!edited || (writtenStamps & pair.dateItem)) edit.*pair.date = file.*pair.date;
         if (!edited || (writtenStamps & pair.timeItem)) edit.*pair.time = file.*pair.time;
         stillEdited = stillEdited || !sameStamp(edit.*pair.date, edit.*pair.time, file.*pair.date, file.*pair.time);
     }
-    app->datesEdited = stillEdited;
+    app->shown.datesEdited = stillEdited;
     showFileInfo(hwndMain, app);
 }
 
 void settleShownFile(HWND hwndMain, AppData *app, ULONG written) {
-    if (written & kSubject) app->subjectChanges = 0;
+    if (written & kSubject) app->shown.subjectChanges = 0;
     if (written & kKeyphrases) WinSendDlgItemMsg(hwndMain, ID_KEYPHRASES, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
     if (written & kComments) WinSendDlgItemMsg(hwndMain, ID_COMMENT, MLM_SETCHANGED, MPFROMSHORT(FALSE), 0);
     refreshFileStatus(hwndMain, app, written & kStampItems);
@@ -167,13 +167,13 @@ void settleShownFile(HWND hwndMain, AppData *app, ULONG written) {
 
 void showAttributeBoxes(HWND hwndMain, const AppData *app) {
     for (const AttributeBox &box : kAttributeBoxes)
-        WinCheckButton(hwndMain, box.id, (app->curPath.status.attrFile & box.bit) != 0);
+        WinCheckButton(hwndMain, box.id, (app->shown.curPath.status.attrFile & box.bit) != 0);
 }
 
 void showFileInfo(HWND hwndMain, const AppData *app) {
-    showSizeLine(hwndMain, ID_FILE_SIZE, "File size: ", app->curPath.size, app->thousandsSep);
-    showSizeLine(hwndMain, ID_EA_SIZE, "EAs size : ", app->curPath.status.cbList, app->thousandsSep);
-    const FILESTATUS3 &edit = app->editStatus;
+    showSizeLine(hwndMain, ID_FILE_SIZE, "File size: ", app->shown.curPath.size, app->country.thousandsSep);
+    showSizeLine(hwndMain, ID_EA_SIZE, "EAs size : ", app->shown.curPath.status.cbList, app->country.thousandsSep);
+    const FILESTATUS3 &edit = app->shown.editStatus;
     showDateLine(hwndMain, app, ID_LAST_WRITE, "C~hanged  : ", edit.fdateLastWrite, edit.ftimeLastWrite);
     if (!app->isHPFS) return;
     showDateLine(hwndMain, app, ID_CREATION, "C~reated  : ", edit.fdateCreation, edit.ftimeCreation);
@@ -183,15 +183,15 @@ void showFileInfo(HWND hwndMain, const AppData *app) {
 void readAttributeBoxes(HWND hwndMain, AppData *app) {
     for (const AttributeBox &box : kAttributeBoxes) {
         if (WinQueryButtonCheckstate(hwndMain, box.id))
-            app->editStatus.attrFile |= box.bit;
+            app->shown.editStatus.attrFile |= box.bit;
         else
-            app->editStatus.attrFile &= ~box.bit;
+            app->shown.editStatus.attrFile &= ~box.bit;
     }
 }
 
 BOOL isFileEdited(HWND hwndMain, AppData *app) {
     readAttributeBoxes(hwndMain, app);
-    return app->editStatus.attrFile != app->curPath.status.attrFile || app->datesEdited;
+    return app->shown.editStatus.attrFile != app->shown.curPath.status.attrFile || app->shown.datesEdited;
 }
 
 PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
@@ -213,15 +213,15 @@ PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
 }
 
 PCHAR formatDate(const AppData *app, FDATE date, CHAR (&text)[kStampTextSize]) {
-    const DateParts parts = datePartsInOrder(date, app->dateFormat);
-    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", parts.first, app->dateSep, parts.second, app->dateSep,
+    const DateParts parts = datePartsInOrder(date, app->country.dateFormat);
+    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", parts.first, app->country.dateSep, parts.second, app->country.dateSep,
                   parts.third);
     return text;
 }
 
 PCHAR formatTime(const AppData *app, FTIME time, CHAR (&text)[kStampTextSize]) {
-    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", static_cast<unsigned>(time.hours), app->timeSep,
-                  static_cast<unsigned>(time.minutes), app->timeSep, static_cast<unsigned>(time.twosecs * 2));
+    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", static_cast<unsigned>(time.hours), app->country.timeSep,
+                  static_cast<unsigned>(time.minutes), app->country.timeSep, static_cast<unsigned>(time.twosecs * 2));
     return text;
 }
 
@@ -245,12 +245,12 @@ BOOL saveAttributes(HWND hwndMain, AppData *app) {
         showError(hwndMain, "Allocation for EAs writing failed!");
         return FALSE;
     }
-    const BOOL saved = app->selArray[0] < 2 ? saveShownFile(hwndMain, app, work) : saveSelectedFiles(hwndMain, app, work);
+    const BOOL saved = app->browsing.selArray[0] < 2 ? saveShownFile(hwndMain, app, work) : saveSelectedFiles(hwndMain, app, work);
     queldoFree(work);
     return saved;
 }
 
 void saveCommand(HWND hwndMain, AppData *app) {
-    if (app->settings.general.readOnly || app->loadFailed) return;
+    if (app->settings.general.readOnly || app->shown.loadFailed) return;
     if (saveAttributes(hwndMain, app)) WinSendDlgItemMsg(hwndMain, ID_SUBJECT, EM_QUERYCHANGED, 0, 0);
 }

@@ -9,14 +9,14 @@ namespace {
 BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
     for (USHORT id : {ID_KEYPHRASES, ID_COMMENT})
         if (isMleChanged(hwndMain, id)) return TRUE;
-    return app->subjectChanges > 0 || isFileEdited(hwndMain, app);
+    return app->shown.subjectChanges > 0 || isFileEdited(hwndMain, app);
 }
 
 }  // namespace
 
 // A file whose load failed has nothing to save.
 BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
-    if (app->settings.general.readOnly || app->loadFailed || !app->selArray || app->selArray[0] < 0 ||
+    if (app->settings.general.readOnly || app->shown.loadFailed || !app->browsing.selArray || app->browsing.selArray[0] < 0 ||
         !hasUnsavedEdits(hwndMain, app))
         return TRUE;
     WinAlarm(HWND_DESKTOP, WA_ERROR);
@@ -24,7 +24,7 @@ BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
     case ID_SAVE:
         return saveAttributes(hwndMain, app);
     case ID_DISCARD:
-        app->subjectChanges = -1;
+        app->shown.subjectChanges = -1;
         return TRUE;
     default:  // Cancel, Esc and the close button
         return FALSE;

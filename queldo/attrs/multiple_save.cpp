@@ -54,12 +54,12 @@ constexpr StampBoxes kStampBoxes[] = {{ID_MULTI_WRITE_TIME, ID_MULTI_WRITE_DATE}
 // Fields whose stored value could not be read have nothing to give.
 struct FieldBox {
     USHORT id;
-    BOOL AppData::*unreadable;
+    BOOL ShownFile::*unreadable;
 };
 
-constexpr FieldBox kFieldBoxes[] = {{ID_MULTI_SUBJECT, &AppData::subjectUnreadable},
-                                    {ID_MULTI_KEYPHRASES, &AppData::keyphrasesUnreadable},
-                                    {ID_MULTI_COMMENTS, &AppData::commentsUnreadable}};
+constexpr FieldBox kFieldBoxes[] = {{ID_MULTI_SUBJECT, &ShownFile::subjectUnreadable},
+                                    {ID_MULTI_KEYPHRASES, &ShownFile::keyphrasesUnreadable},
+                                    {ID_MULTI_COMMENTS, &ShownFile::commentsUnreadable}};
 
 constexpr USHORT kHpfsOnly[] = {ID_MULTI_CREATION_GROUP, ID_MULTI_CREATION_TIME, ID_MULTI_CREATION_DATE,
                                 ID_MULTI_ACCESS_GROUP,   ID_MULTI_ACCESS_TIME,   ID_MULTI_ACCESS_DATE};
@@ -67,19 +67,19 @@ constexpr USHORT kHpfsOnly[] = {ID_MULTI_CREATION_GROUP, ID_MULTI_CREATION_TIME,
 void labelPair(HWND hwndDlg, const AppData *app, size_t index) {
     const StampPair &pair = kStampPairs[index];
     CHAR text[kStampTextSize];
-    const std::string date = std::string("date: ") + formatDate(app, app->editStatus.*pair.date, text);
+    const std::string date = std::string("date: ") + formatDate(app, app->shown.editStatus.*pair.date, text);
     WinSetDlgItemText(hwndDlg, kStampBoxes[index].dateBox, date.c_str());
-    const std::string time = std::string("time: ") + formatTime(app, app->editStatus.*pair.time, text);
+    const std::string time = std::string("time: ") + formatTime(app, app->shown.editStatus.*pair.time, text);
     WinSetDlgItemText(hwndDlg, kStampBoxes[index].timeBox, time.c_str());
 }
 
 void initDialog(HWND hwndDlg, AppData *app) {
     setSystemTitleFont(hwndDlg, "9.WarpSans");
     for (const AttributeLabel &attr : kAttributeLabels) {
-        const std::string label = std::string(app->editStatus.attrFile & attr.bit ? "[+] " : "[-] ") + attr.name;
+        const std::string label = std::string(app->shown.editStatus.attrFile & attr.bit ? "[+] " : "[-] ") + attr.name;
         WinSetDlgItemText(hwndDlg, attr.id, label.c_str());
     }
-    for (const FieldBox &field : kFieldBoxes) WinEnableControl(hwndDlg, field.id, !(app->*field.unreadable));
+    for (const FieldBox &field : kFieldBoxes) WinEnableControl(hwndDlg, field.id, !(app->shown.*field.unreadable));
     labelPair(hwndDlg, app, 0);
     if (!app->isHPFS) return;
     for (USHORT id : kHpfsOnly) WinShowWindow(WinWindowFromID(hwndDlg, id), TRUE);
@@ -136,22 +136,22 @@ BOOL saveSelectedFiles(HWND hwndMain, AppData *app, PBYTE work) {
     if (!mask) return FALSE;
     HWND progress = WinLoadDlg(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_PROGRESS, nullptr);
     HWND files = WinWindowFromID(hwndMain, ID_FILE_LIST);
-    const SHORT count = app->selArray[0];
+    const SHORT count = app->browsing.selArray[0];
     SHORT failed = 0;
     std::string first;
     ULONG shownAt = 0;
     ULONG shownFileWritten = 0;
     for (SHORT i = 1; i <= count; ++i) {
         CHAR name[kTextSize];
-        listItemText(files, app->selArray[i], name);
+        listItemText(files, app->browsing.selArray[i], name);
         // Drawing every name would take longer than saving the files.
         const ULONG now = WinGetCurrentTime(WinQueryAnchorBlock(hwndMain));
         if (i == 1 || now - shownAt >= kProgressInterval) {
             WinSetDlgItemText(progress, ID_PROGRESS_NAME, name);
             shownAt = now;
         }
-        const SaveFailures failures = saveOneFile(hwndMain, name, mask, work, app->editStatus);
-        if (std::strcmp(name, app->curPath.name) == 0) shownFileWritten = mask & ~failures.items;
+        const SaveFailures failures = saveOneFile(hwndMain, name, mask, work, app->shown.editStatus);
+        if (std::strcmp(name, app->shown.curPath.name) == 0) shownFileWritten = mask & ~failures.items;
         if (failures.parts.empty()) continue;
         if (!failed++) first = std::string(name) + ": " + failureText(failures.parts[0].first, failures.parts[0].second);
     }

@@ -85,7 +85,7 @@ void selectDrive(HWND hwndMain, AppData *app, CHAR letter) {
     const SHORT index = findListItem(hwndMain, text, ID_DRIVE_LIST);
     if (index < 0) return;
     selectListItem(app, WinWindowFromID(hwndMain, ID_DRIVE_LIST), index, TRUE);
-    app->driveIndex = index;
+    app->browsing.driveIndex = index;
 }
 
 // The further files of the deciding item's folder join the selection;
@@ -104,16 +104,16 @@ void selectFurtherFiles(HWND hwndMain, AppData *app, const DroppedItems &dropped
 void applyDrop(HWND hwndMain, AppData *app, const DroppedItems &dropped) {
     const DroppedItem &first = dropped.items[0];
     if (checkDrive(hwndMain, first.container[0], &app->isHPFS) != 0) {
-        queryCurrentFolder(app->curPath.dir, nullptr);
+        queryCurrentFolder(app->shown.curPath.dir, nullptr);
         return;
     }
     selectDrive(hwndMain, app, first.container[0]);
     // copyItem made sure that both names fit together.
-    std::strcat(std::strcpy(app->curPath.dir, first.container), first.name);
+    std::strcat(std::strcpy(app->shown.curPath.dir, first.container), first.name);
     markListsRefilled(app);
-    if (enterPath(&app->curPath) != 0) {
+    if (enterPath(&app->shown.curPath) != 0) {
         // The folder listed is the one that is current.
-        queryCurrentFolder(app->curPath.dir, app->curPath.name);
+        queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
         fillLists(hwndMain, app);
         CHAR text[sizeof first.container + sizeof first.name + 40];
         std::snprintf(text, sizeof text, "Unable to open the dropped object %s%s!", first.container, first.name);

@@ -73,7 +73,7 @@ void ancestorOf(PCSZ dir, USHORT depth, CHAR (&path)[kTextSize]) {
 // folder entry (and with "select all files", everything); else the entries
 // the mask matches, or the one entry of that exact name.
 bool entryChosen(const AppData *app, PCSZ entry) {
-    PCSZ chosen = app->curPath.name;
+    PCSZ chosen = app->shown.curPath.name;
     if (chosen[0] == '\\') {
         const SelectionSettings &sel = app->settings.selection;
         return isFolderEntry(entry) || (sel.extendedSel && sel.selectAllFiles);
@@ -84,7 +84,7 @@ bool entryChosen(const AppData *app, PCSZ entry) {
 // A chosen name that no entry has in its exact case (typed on the command
 // line, dropped) chooses the entry that has it in another case.
 void chooseNameInAnyCase(HWND hwndMain, HWND files, AppData *app) {
-    PCSZ chosen = app->curPath.name;
+    PCSZ chosen = app->shown.curPath.name;
     if (chosen[0] == '\\' || hasWildcards(chosen) || selectedAfter(files, LIT_FIRST) != LIT_NONE) return;
     const SHORT index = findListItem(hwndMain, chosen, ID_FILE_LIST);
     if (index >= 0) selectListItem(app, files, index, TRUE);
@@ -92,21 +92,21 @@ void chooseNameInAnyCase(HWND hwndMain, HWND files, AppData *app) {
 
 // The root and the path's folders, each an item; the current one selected.
 void listPathFolders(HWND folders, AppData *app) {
-    PCSZ dir = app->curPath.dir;
+    PCSZ dir = app->shown.curPath.dir;
     const CHAR root[] = {dir[0], ':', '\\', '\0'};
     insertItem(folders, LIT_END, root);
-    app->folderDepth = 0;
+    app->browsing.folderDepth = 0;
     CHAR component[kTextSize];
     for (PCSZ part = dir + 3; *part;) {
         const size_t length = std::strcspn(part, "\\");
         std::snprintf(component, sizeof component, "%.*s", static_cast<int>(length), part);
         insertItem(folders, LIT_END, component);
-        ++app->folderDepth;
+        ++app->browsing.folderDepth;
         part += length;
         if (*part) ++part;
     }
-    selectListItem(app, folders, static_cast<SHORT>(app->folderDepth), TRUE);
-    app->folderIndex = static_cast<SHORT>(app->folderDepth);
+    selectListItem(app, folders, static_cast<SHORT>(app->browsing.folderDepth), TRUE);
+    app->browsing.folderIndex = static_cast<SHORT>(app->browsing.folderDepth);
 }
 
 bool findNext(HDIR hdir, FILEFINDBUF3 *found) {
@@ -172,9 +172,9 @@ bool listFolderEntries(HWND folders, HWND files, AppData *app) {
 }  // namespace
 
 void selectListItem(AppData *app, HWND list, SHORT index, BOOL select) {
-    app->listUpdating = TRUE;
+    app->browsing.listUpdating = TRUE;
     WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(index), MPFROMSHORT(select));
-    app->listUpdating = FALSE;
+    app->browsing.listUpdating = FALSE;
 }
 
 bool isFolderEntry(PCSZ name) { return std::strcmp(name, ".") == 0; }
@@ -198,22 +198,22 @@ void fillDriveList(HWND hwndMain, AppData *app) {
         const SHORT index = insertItem(list, LIT_END, text);
         if (static_cast<ULONG>(drive + 1) != current) continue;
         selectListItem(app, list, index, TRUE);
-        app->driveIndex = index;
+        app->browsing.driveIndex = index;
     }
 }
 
 void fillLists(HWND hwndMain, AppData *app) {
     HWND folders = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
     HWND files = WinWindowFromID(hwndMain, ID_FILE_LIST);
-    app->listUpdating = TRUE;
+    app->browsing.listUpdating = TRUE;
     WinSendMsg(folders, LM_DELETEALL, 0, 0);
     WinSendMsg(files, LM_DELETEALL, 0, 0);
-    app->listUpdating = FALSE;
+    app->browsing.listUpdating = FALSE;
     listPathFolders(folders, app);
     if (!listFolderEntries(folders, files, app)) WinSetDlgItemText(hwndMain, ID_STATUS_BAR, kListsFull);
     chooseNameInAnyCase(hwndMain, files, app);
     // A mask that matches nothing shows the folder itself.
-    if (hasWildcards(app->curPath.name) && selectedAfter(files, LIT_FIRST) == LIT_NONE && sortedStart(files) == 1)
+    if (hasWildcards(app->shown.curPath.name) && selectedAfter(files, LIT_FIRST) == LIT_NONE && sortedStart(files) == 1)
         selectListItem(app, files, 0, TRUE);
     selectFile(hwndMain, app);
 }
@@ -221,63 +221,63 @@ void fillLists(HWND hwndMain, AppData *app) {
 void changeDrive(HWND hwndMain, AppData *app) {
     HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
     const SHORT index = selectedAfter(list, LIT_FIRST);
-    if (app->listUpdating || index < 0 || index == app->driveIndex) return;
+    if (app->browsing.listUpdating || index < 0 || index == app->browsing.driveIndex) return;
     if (!mayLeaveShownFile(hwndMain)) {
-        selectListItem(app, list, app->driveIndex, TRUE);
+        selectListItem(app, list, app->browsing.driveIndex, TRUE);
         return;
     }
     CHAR text[kTextSize];
     listItemText(list, index, text);
     if (checkDrive(hwndMain, text[1], &app->isHPFS) != 0) {
-        queryCurrentFolder(app->curPath.dir, nullptr);
-        selectListItem(app, list, app->driveIndex, TRUE);
+        queryCurrentFolder(app->shown.curPath.dir, nullptr);
+        selectListItem(app, list, app->browsing.driveIndex, TRUE);
         return;
     }
     markListsRefilled(app);
-    queryCurrentFolder(app->curPath.dir, app->curPath.name);
-    app->driveIndex = index;
+    queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
+    app->browsing.driveIndex = index;
     fillLists(hwndMain, app);
 }
 
 void changeFolder(HWND hwndMain, AppData *app) {
-    if (app->listUpdating) return;
+    if (app->browsing.listUpdating) return;
     HWND list = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
     const SHORT index = selectedAfter(list, LIT_FIRST);
     if (index < 0) return;
     if (!mayLeaveShownFile(hwndMain)) {
-        selectListItem(app, list, app->folderIndex, TRUE);
+        selectListItem(app, list, app->browsing.folderIndex, TRUE);
         return;
     }
     // An item of the path names the folder at its depth; a subfolder is
     // named relative to the current folder.
     CHAR target[kTextSize];
-    if (index <= app->folderDepth)
-        ancestorOf(app->curPath.dir, static_cast<USHORT>(index), target);
+    if (index <= app->browsing.folderDepth)
+        ancestorOf(app->shown.curPath.dir, static_cast<USHORT>(index), target);
     else
         listItemText(list, index, target);
     markListsRefilled(app);
     CHAR before[kTextSize];
-    std::strcpy(before, app->curPath.dir);
+    std::strcpy(before, app->shown.curPath.dir);
     DosSetCurrentDir(target);  // a folder that cannot be entered leaves the current one listed
     // A path has room for 255 characters: a deeper folder is not entered,
     // rather than shown under a wrong path.
-    const bool tooDeep = !queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    const bool tooDeep = !queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
     if (tooDeep) {
         DosSetCurrentDir(before);
-        queryCurrentFolder(app->curPath.dir, app->curPath.name);
+        queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
     }
     fillLists(hwndMain, app);
     if (tooDeep) showError(hwndMain, kFolderTooDeep);
 }
 
 void refreshLists(HWND hwndMain, AppData *app) {
-    if (checkDrive(hwndMain, app->curPath.dir[0], &app->isHPFS) != 0) {
+    if (checkDrive(hwndMain, app->shown.curPath.dir[0], &app->isHPFS) != 0) {
         showError(hwndMain, "Drive not ready! Cannot update listbox content!");
         return;
     }
     if (!mayLeaveShownFile(hwndMain)) return;
     markListsRefilled(app);
-    queryCurrentFolder(app->curPath.dir, app->curPath.name);
+    queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
     fillLists(hwndMain, app);
 }
 
@@ -301,8 +301,8 @@ MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
     const bool selected = item->fsState != 0;
     const LONG back = selected ? general.clrListHiliteBack : general.clrListBack;
     const LONG fore = selected ? general.clrListHiliteText : general.clrListText;
-    const bool onPath = item->idItem <= app->folderDepth;
-    const LONG level = onPath ? item->idItem : app->folderDepth + 1;
+    const bool onPath = item->idItem <= app->browsing.folderDepth;
+    const LONG level = onPath ? item->idItem : app->browsing.folderDepth + 1;
     GpiCreateLogColorTable(item->hps, 0, LCOLF_RGB, 0, 0, nullptr);
     WinFillRect(item->hps, &item->rclItem, back);
     WinDrawPointer(item->hps, item->rclItem.xLeft + kIconLeft + kLevelIndent * level, item->rclItem.yBottom + 1,
@@ -336,10 +336,10 @@ MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
 
 void updateTitle(HWND hwndMain, AppData *app) {
     CHAR first[kTextSize] = ".";
-    if (app->selArray[1] >= 0) listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->selArray[1], first);
+    if (app->browsing.selArray[1] >= 0) listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->browsing.selArray[1], first);
     const SelectionSettings &sel = app->settings.selection;
     CHAR title[kTextSize];
-    composeTitle(&app->curPath, first, app->selArray[0], sel.extendedSel && sel.selectAllFiles, title, sizeof title);
+    composeTitle(&app->shown.curPath, first, app->browsing.selArray[0], sel.extendedSel && sel.selectAllFiles, title, sizeof title);
     WinSetWindowText(hwndMain, title);
 }
 

@@ -143,7 +143,7 @@ void selectMatchingFiles(HWND hwndMain, AppData *app, PCSZ mask) {
     // A mask that matches nothing shows the folder itself, as the fill does.
     const bool folderChosen = firstMatch == LIT_NONE && folderEntryLeads(list);
     const SHORT chosen = folderChosen ? 0 : firstMatch;
-    if (app->selArray[0] >= 0 && chosen != app->selArray[1]) {
+    if (app->browsing.selArray[0] >= 0 && chosen != app->browsing.selArray[1]) {
         if (!mayLeaveShownFile(hwndMain)) return;
         markListsRefilled(app);  // answered: the file-selection step loads without asking again
     }
@@ -151,7 +151,7 @@ void selectMatchingFiles(HWND hwndMain, AppData *app, PCSZ mask) {
     for (SHORT index = firstMatch; index != LIT_NONE; index = nextMatch(list, mask, static_cast<SHORT>(index + 1)))
         selectListItem(app, list, index, TRUE);
     if (folderChosen) selectListItem(app, list, 0, TRUE);
-    std::strcpy(app->curPath.name, mask);
+    std::strcpy(app->shown.curPath.name, mask);
     selectFile(hwndMain, app);
 }
 

@@ -41,31 +41,31 @@ void activateFile(HWND hwndMain, AppData *app, LONG index) {
 }
 
 BOOL createSelection(AppData *app) {
-    app->selArray = allocateElements(kBlockElements);
-    if (!app->selArray) {
+    app->browsing.selArray = allocateElements(kBlockElements);
+    if (!app->browsing.selArray) {
         showError(HWND_DESKTOP, "Allocation for array of selected files failed!");
         return FALSE;
     }
-    app->selArray[0] = kLoadedNothing;
-    app->selArray[1] = kStartUp;
+    app->browsing.selArray[0] = kLoadedNothing;
+    app->browsing.selArray[1] = kStartUp;
     return TRUE;
 }
 
 void markListsRefilled(AppData *app) {
-    app->selArray[0] = kLoadedNothing;
-    app->selArray[1] = kListsRefilled;
+    app->browsing.selArray[0] = kLoadedNothing;
+    app->browsing.selArray[1] = kListsRefilled;
 }
 
 BOOL selectFile(HWND hwndMain, AppData *app) {
     HWND list = fileList(hwndMain);
-    if (selectedAfter(list, LIT_FIRST) == app->selArray[1]) {
+    if (selectedAfter(list, LIT_FIRST) == app->browsing.selArray[1]) {
         if (rebuildSelection(hwndMain, app)) updateTitle(hwndMain, app);
         return TRUE;
     }
-    if (app->selArray[0] >= 0 && !mayLeaveShownFile(hwndMain)) {
+    if (app->browsing.selArray[0] >= 0 && !mayLeaveShownFile(hwndMain)) {
         clearSelection(hwndMain, app);
-        for (SHORT i = 1; i <= app->selArray[0]; ++i)
-            if (app->selArray[i] >= 0) selectListItem(app, list, app->selArray[i], TRUE);
+        for (SHORT i = 1; i <= app->browsing.selArray[0]; ++i)
+            if (app->browsing.selArray[i] >= 0) selectListItem(app, list, app->browsing.selArray[i], TRUE);
         return FALSE;
     }
     if (!rebuildSelection(hwndMain, app)) return TRUE;
@@ -75,14 +75,14 @@ BOOL selectFile(HWND hwndMain, AppData *app) {
 }
 
 BOOL rebuildSelection(HWND hwndMain, AppData *app) {
-    if (app->selArray[0] >= kBlockElements) {
+    if (app->browsing.selArray[0] >= kBlockElements) {
         PSHORT fresh = allocateElements(kBlockElements);
         if (!fresh) return selectionAllocationFailed(hwndMain);
-        queldoFree(app->selArray);
-        app->selArray = fresh;
+        queldoFree(app->browsing.selArray);
+        app->browsing.selArray = fresh;
     }
     HWND list = fileList(hwndMain);
-    PSHORT array = app->selArray;
+    PSHORT array = app->browsing.selArray;
     LONG capacity = kBlockElements;
     SHORT count = 1;
     SHORT index = selectedAfter(list, LIT_FIRST);
@@ -96,7 +96,7 @@ BOOL rebuildSelection(HWND hwndMain, AppData *app) {
             }
             std::memcpy(larger, array, capacity * sizeof(SHORT));
             queldoFree(array);
-            app->selArray = array = larger;
+            app->browsing.selArray = array = larger;
             capacity += kBlockElements;
         }
         array[++count] = index;
@@ -114,11 +114,11 @@ void clearSelection(HWND hwndMain, AppData *app) {
 }
 
 void previousFile(HWND hwndMain, AppData *app) {
-    if (app->selArray[1] > 0) activateFile(hwndMain, app, app->selArray[1] - 1);
+    if (app->browsing.selArray[1] > 0) activateFile(hwndMain, app, app->browsing.selArray[1] - 1);
 }
 
 void nextFile(HWND hwndMain, AppData *app) {
-    if (app->selArray[1] >= kNothingSelected) activateFile(hwndMain, app, app->selArray[1] + 1);
+    if (app->browsing.selArray[1] >= kNothingSelected) activateFile(hwndMain, app, app->browsing.selArray[1] + 1);
 }
 
 void selectAll(HWND hwndMain, AppData *app) {
@@ -126,9 +126,9 @@ void selectAll(HWND hwndMain, AppData *app) {
     for (SHORT index = static_cast<SHORT>(listItemCount(list) - 1); index >= 0; --index)
         selectListItem(app, list, index, TRUE);
     CHAR chosen[kTextSize];
-    std::strcpy(chosen, app->curPath.name);
-    std::strcpy(app->curPath.name, "*.*");
-    if (!selectFile(hwndMain, app)) std::strcpy(app->curPath.name, chosen);
+    std::strcpy(chosen, app->shown.curPath.name);
+    std::strcpy(app->shown.curPath.name, "*.*");
+    if (!selectFile(hwndMain, app)) std::strcpy(app->shown.curPath.name, chosen);
 }
 
 // Item 0 goes through the file-selection step like any activation, so the

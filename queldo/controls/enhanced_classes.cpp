@@ -120,9 +120,9 @@ void clearSelectionOnPlainClick(HWND list, AppData &app, MPARAM mp1, MPARAM mp2)
     if (!app.settings.selection.extendedSel || (SHORT2FROMMP(mp2) & (KC_SHIFT | KC_CTRL)) || fontHeight == 0) return;
     if (!isInMultipleSelection(list, clickedRow(list, mp1, fontHeight))) return;
     for (SHORT index = nextSelected(list, LIT_FIRST); index >= 0; index = nextSelected(list, index)) {
-        app.listUpdating = TRUE;
+        app.browsing.listUpdating = TRUE;
         WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(index), MPFROMSHORT(FALSE));
-        app.listUpdating = FALSE;
+        app.browsing.listUpdating = FALSE;
     }
 }
 

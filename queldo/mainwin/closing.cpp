@@ -38,6 +38,6 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
 void freeWindowBlocks(AppData *app) {
     queldoFree(app->settings.general.ctlPos);
     app->settings.general.ctlPos = nullptr;
-    queldoFree(app->selArray);
-    app->selArray = nullptr;
+    queldoFree(app->browsing.selArray);
+    app->browsing.selArray = nullptr;
 }

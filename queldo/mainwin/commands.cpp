@@ -50,7 +50,7 @@ void editField(HWND hwndMain, AppData *app, USHORT command) {
         else if (edit.entryField)
             WinSendMsg(field, edit.entryField, 0, 0);
         else
-            WinSetWindowText(field, app->subjectBefore);
+            WinSetWindowText(field, app->shown.subjectBefore);
         return;
     }
 }
@@ -66,7 +66,7 @@ void updateEditItems(HWND hwndMain, AppData *app, USHORT fieldId) {
         selStart = LONGFROMMR(WinSendMsg(field, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MINSEL), 0));
         selEnd = LONGFROMMR(WinSendMsg(field, MLM_QUERYSEL, MPFROMSHORT(MLFQS_MAXSEL), 0));
     } else {
-        canUndo = app->subjectChanges != 0;
+        canUndo = app->shown.subjectChanges != 0;
         const MRESULT sel = WinSendMsg(field, EM_QUERYSEL, 0, 0);
         selStart = SHORT1FROMMR(sel);
         selEnd = SHORT2FROMMR(sel);

@@ -131,7 +131,7 @@ void layoutControls(HWND hwndMain, LONG oldCx, LONG cx, LONG cy, AppData *app) {
         app->layout.charHeight = h;
         placeForFont(ctl, w, h);
     }
-    if (app->browseState == kBrowseOpen) placeBrowseRows(ctl, cy, h, app->layout.titleAllowance);
+    if (app->shape.browseState == kBrowseOpen) placeBrowseRows(ctl, cy, h, app->layout.titleAllowance);
     if (oldCx <= 0) oldCx = cx;
     ctl[DriveList].cx = std::max(scaled(ctl[DriveList].cx, cx, oldCx), minDriveWidth(w));
     ctl[FolderList].cx = std::max(scaled(ctl[FolderList].cx, cx, oldCx), minFolderWidth(w));
@@ -149,7 +149,7 @@ bool isMinimizedOrMaximized(HWND hwnd) {
 // are laid out for the present size here.
 void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
     if (app->layout.laidOut || (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MINIMIZED)) return;
-    if (app->browseState < kBrowseOpen) app->browseState = kBrowseOpen;
+    if (app->shape.browseState < kBrowseOpen) app->shape.browseState = kBrowseOpen;
     SWP now;
     WinQueryWindowPos(hwndMain, &now);
     layoutControls(hwndMain, now.cx, now.cx, now.cy, app);
@@ -191,7 +191,7 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     const auto inGap = [&](ControlEntry left, ControlEntry right) {
         return x >= ctl[left].x + ctl[left].cx && x <= ctl[right].x;
     };
-    SplitterDrag &drag = app->splitDrag;
+    SplitterDrag &drag = app->shape.splitDrag;
     if (inBand && inGap(DriveList, FolderList)) {
         if (drag == kNoDrag || drag == kOverRightGap) drag = kOverLeftGap;
         setSizingPointer(SPTR_SIZEWE);
@@ -221,10 +221,10 @@ MRESULT mouseMoved(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
 
 // A hovered gap becomes a drag, with the mouse captured.
 void startDrag(HWND hwndMain, AppData *app, LONG x) {
-    if (app->splitDrag == kOverLeftGap)
-        app->splitDrag = kDraggingLeft;
-    else if (app->splitDrag == kOverRightGap)
-        app->splitDrag = kDraggingRight;
+    if (app->shape.splitDrag == kOverLeftGap)
+        app->shape.splitDrag = kDraggingLeft;
+    else if (app->shape.splitDrag == kOverRightGap)
+        app->shape.splitDrag = kDraggingRight;
     else
         return;
     app->layout.dragLastX = x;
@@ -262,13 +262,13 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
         newCy = std::min(scaled(cy - 120, h, general->fontHeight) + 120, screenCy);
     }
     SWP &swpMain = app->settings.swpMain;
-    if (app->browseState > kBrowseOpen) {
-        app->browseState = static_cast<SHORT>(fixedHeight(h));
+    if (app->shape.browseState > kBrowseOpen) {
+        app->shape.browseState = static_cast<SHORT>(fixedHeight(h));
         general->ctlPos[DriveLabel].y = 0;
         if (general->fontHeight)
             swpMain.cy = std::min(scaled(swpMain.cy - 120, h, general->fontHeight) + 120, screenCy);
-        newCy = app->browseState;
-    } else if (minMax && app->browseState == kBrowseOpen) {
+        newCy = app->shape.browseState;
+    } else if (minMax && app->shape.browseState == kBrowseOpen) {
         swpMain.cx = newCx;
         swpMain.cy = newCy;
     }
@@ -279,8 +279,8 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
     general->clrListText = WinQuerySysColor(HWND_DESKTOP, SYSCLR_WINDOWTEXT, 0);
     general->clrListHiliteBack = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HILITEBACKGROUND, 0);
     general->clrListHiliteText = WinQuerySysColor(HWND_DESKTOP, SYSCLR_HILITEFOREGROUND, 0);
-    app->cxMin = static_cast<SHORT>(std::min(60 * general->fontCharWidth + 183, screenCx));
-    app->cyMin = static_cast<SHORT>(std::min(18 * general->fontHeight + 72, screenCy));
+    app->shape.cxMin = static_cast<SHORT>(std::min(60 * general->fontCharWidth + 183, screenCx));
+    app->shape.cyMin = static_cast<SHORT>(std::min(18 * general->fontHeight + 72, screenCy));
 
     if (minMax) {
         WinSetWindowUShort(hwndMain, QWS_CXRESTORE, static_cast<USHORT>(newCx));
@@ -289,7 +289,7 @@ void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFo
     app->layout.laidOut = false;
     if (!minMax && (newCx != cx || newCy != cy)) setWindowSize(hwndMain, newCx, newCy);
     // Before the browse mode is first set the window is only measured.
-    if (app->browseState >= kBrowseOpen && app->layout.charWidth) layoutIfNoSizingDid(hwndMain, app);
+    if (app->shape.browseState >= kBrowseOpen && app->layout.charWidth) layoutIfNoSizingDid(hwndMain, app);
     WinSendDlgItemMsg(hwndMain, ID_FOLDER_LIST, LM_SETITEMHEIGHT, MPFROMLONG(general->itemHeight), 0);
 }
 
@@ -307,7 +307,7 @@ MRESULT presParamChanged(HWND hwndMain, AppData *app, ULONG presParam) {
 
 void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     HWND minMax = minMaxControl(hwndMain);
-    if (app->browseState == kBrowseUnshaped) {
+    if (app->shape.browseState == kBrowseUnshaped) {
         // A new main window starts afresh, also when the process runs the
         // program again.
         app->layout = LayoutState{};
@@ -324,19 +324,19 @@ void applyBrowseMode(HWND hwndMain, AppData *app, BOOL on) {
     if (on) {
         // Already in browse mode the window has its shape (and may be
         // maximized).
-        if (app->browseState > kBrowseOpen) {
+        if (app->shape.browseState > kBrowseOpen) {
             WinSendMsg(minMax, MM_INSERTITEM, &app->layout.maxButtonItem, nullptr);
-            app->browseState = app->settings.general.ctlPos[DriveLabel].y ? kBrowseReopened : kBrowseUnshaped;
+            app->shape.browseState = app->settings.general.ctlPos[DriveLabel].y ? kBrowseReopened : kBrowseUnshaped;
         }
-        if (app->browseState != kBrowseOpen) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
+        if (app->shape.browseState != kBrowseOpen) setWindowSize(hwndMain, swpMain.cx, swpMain.cy);
     } else {
         if (WinQueryWindowULong(hwndMain, QWL_STYLE) & WS_MAXIMIZED) {
-            app->browseState = kBrowseOpen;
+            app->shape.browseState = kBrowseOpen;
             WinSetWindowPos(hwndMain, 0, 0, 0, 0, 0, SWP_RESTORE);
         }
-        const bool hadButton = app->browseState <= kBrowseOpen;
-        app->browseState = static_cast<SHORT>(fixedHeight(app->settings.general.fontHeight));
-        setWindowSize(hwndMain, swpMain.cx, app->browseState);
+        const bool hadButton = app->shape.browseState <= kBrowseOpen;
+        app->shape.browseState = static_cast<SHORT>(fixedHeight(app->settings.general.fontHeight));
+        setWindowSize(hwndMain, swpMain.cx, app->shape.browseState);
         if (hadButton) WinSendMsg(minMax, MM_REMOVEITEM, MPFROM2SHORT(SC_MAXIMIZE, FALSE), nullptr);
     }
     layoutIfNoSizingDid(hwndMain, app);
@@ -347,7 +347,7 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
     auto *swp = static_cast<PSWP>(PVOIDFROMMP(mp1));
     // Outside browse mode the height is fixed: a maximize from the system
     // menu or its key is refused like the missing button.
-    if (swp && (swp->fl & SWP_MAXIMIZE) && app && app->browseState > kBrowseOpen) {
+    if (swp && (swp->fl & SWP_MAXIMIZE) && app && app->shape.browseState > kBrowseOpen) {
         swp->fl &= ~SWP_MAXIMIZE;
         return 0;
     }
@@ -358,19 +358,19 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
         (swp->fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) || !WinQueryWindowPos(hwndMain, &now) ||
         (swp->cx == now.cx && swp->cy == now.cy))
         return WinDefDlgProc(hwndMain, WM_ADJUSTWINDOWPOS, mp1, mp2);
-    if (swp->cx < app->cxMin) {
-        swp->cx = app->cxMin;
+    if (swp->cx < app->shape.cxMin) {
+        swp->cx = app->shape.cxMin;
         swp->x = now.x;
     }
-    const LONG minCy = app->browseState > kBrowseOpen ? app->browseState : app->cyMin;
+    const LONG minCy = app->shape.browseState > kBrowseOpen ? app->shape.browseState : app->shape.cyMin;
     if (swp->cy < minCy) {
         swp->cy = minCy;
         swp->y = now.y;
     }
     SWP &swpMain = app->settings.swpMain;
-    switch (app->browseState) {
-    case kBrowseUnshaped: app->browseState = kBrowseOpen; break;
-    case kBrowseReopened: app->browseState = kBrowseOpen; return 0;
+    switch (app->shape.browseState) {
+    case kBrowseUnshaped: app->shape.browseState = kBrowseOpen; break;
+    case kBrowseReopened: app->shape.browseState = kBrowseOpen; return 0;
     case kBrowseOpen:
         if (swp->cx == now.cx && swp->cy == now.cy) return 0;
         if (!isMinimizedOrMaximized(hwndMain)) {
@@ -379,7 +379,7 @@ MRESULT adjustWindowPos(HWND hwndMain, AppData *app, MPARAM mp1, MPARAM mp2) {
         }
         break;
     default:
-        swp->cy = app->browseState;
+        swp->cy = app->shape.browseState;
         if (swp->cx == now.cx && swp->cy == now.cy) return 0;
         swpMain.cx = swp->cx;
         break;
@@ -408,14 +408,14 @@ MRESULT minMaxFrame(HWND hwndMain, AppData *app, PSWP swp) {
 }
 
 MRESULT splitterMessage(HWND hwndMain, AppData *app, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (app->browseState != kBrowseOpen || !app->layout.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
+    if (app->shape.browseState != kBrowseOpen || !app->layout.charWidth) return WinDefDlgProc(hwndMain, msg, mp1, mp2);
     switch (msg) {
     case WM_MOUSEMOVE: return mouseMoved(hwndMain, app, mp1, mp2);
     case WM_BUTTON1DOWN:
     case WM_BUTTON1MOTIONSTART: startDrag(hwndMain, app, static_cast<SHORT>(SHORT1FROMMP(mp1))); break;
     default:  // WM_BUTTON1UP, WM_BUTTON1MOTIONEND
-        if (app->splitDrag != kNoDrag) {
-            app->splitDrag = kNoDrag;
+        if (app->shape.splitDrag != kNoDrag) {
+            app->shape.splitDrag = kNoDrag;
             setSizingPointer(SPTR_ARROW);
             WinSetCapture(HWND_DESKTOP, NULLHANDLE);
         }

@@ -70,7 +70,7 @@ void startInCurrentFolder(CurPath &cur) {
 // it is kept, is a full path on a mapped drive and its drive is ready,
 // else the current folder.
 void chooseStartFolder(AppData *app) {
-    CurPath &cur = app->curPath;
+    CurPath &cur = app->shown.curPath;
     const char *lastPath = app->settings.general.lastPath;
     if (isFullPathOnMappedDrive(lastPath) && checkDrive(HWND_DESKTOP, lastPath[0], &app->isHPFS) == 0) {
         std::strcpy(cur.dir, lastPath);
@@ -111,12 +111,12 @@ void initMainWindow(HWND hwnd, AppData *app) {
     applyExtendedSel(hwnd, app, settings.selection.extendedSel);
     HWND folderList = WinWindowFromID(hwnd, ID_FOLDER_LIST);
     WinSetWindowBits(folderList, QWL_STYLE, LS_OWNERDRAW, LS_OWNERDRAW);
-    const bool namedFolder = app->curPath.name[0] == '\\';
+    const bool namedFolder = app->shown.curPath.name[0] == '\\';
     applyBrowseMode(hwnd, app, settings.selection.showFileSel && (!settings.selection.browseOnlyDir || namedFolder));
     WinSetWindowPos(hwnd, HWND_TOP, settings.swpMain.x, settings.swpMain.y, 0, 0, SWP_MOVE | SWP_SHOW);
 
-    if (!app->curPath.name[0]) chooseStartFolder(app);
-    app->isHPFS = isHpfsDrive(app->curPath.dir[0]);
+    if (!app->shown.curPath.name[0]) chooseStartFolder(app);
+    app->isHPFS = isHpfsDrive(app->shown.curPath.dir[0]);
     showDateFields(hwnd, app->isHPFS);
     fillDriveList(hwnd, app);
     fillLists(hwnd, app);  // also selects the start file and sets the title
@@ -203,7 +203,7 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WMU_LEAVEFILE:
         return MRFROMLONG(confirmLeaveFile(hwnd, app));
     case WMU_SHOWFILE:
-        app->loadFailed = loadFileEAs(hwnd, app) < 0;
+        app->shown.loadFailed = loadFileEAs(hwnd, app) < 0;
         enableSaving(hwnd, app);
         return 0;
     case WMU_IMPORTSTEP:         // the steps of an import run

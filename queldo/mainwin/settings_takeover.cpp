@@ -10,7 +10,7 @@
 namespace {
 
 bool browseModeWanted(const Settings &settings, const AppData &app) {
-    return settings.selection.showFileSel && (!settings.selection.browseOnlyDir || app.curPath.name[0] == '\\');
+    return settings.selection.showFileSel && (!settings.selection.browseOnlyDir || app.shown.curPath.name[0] == '\\');
 }
 
 // What the notebook's pages and the notebook itself edit. The rest of the

@@ -37,7 +37,7 @@ void applyReadOnly(HWND hwndMain, AppData *app, BOOL on) {
 }
 
 void enableSaving(HWND hwndMain, AppData *app) {
-    const BOOL canSave = !app->settings.general.readOnly && !app->loadFailed;
+    const BOOL canSave = !app->settings.general.readOnly && !app->shown.loadFailed;
     inBothMenus(app, [canSave](HWND menu) { enableMenuItem(menu, CMD_SAVE_ATTRIBUTES, canSave); });
     WinEnableWindow(WinWindowFromID(hwndMain, ID_SAVE_ATTRIBUTES), canSave);
 }

@@ -8,5 +8,5 @@ void prepareAppData(AppData *app) {
     std::memset(app, 0, sizeof *app);
     app->cb = sizeof *app;
     initSettingsLengths(&app->settings);
-    app->browseState = kBrowseUnshaped;
+    app->shape.browseState = kBrowseUnshaped;
 }

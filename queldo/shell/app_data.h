@@ -14,7 +14,7 @@ struct CurPath {
     ULONGLONG size;  // the file's size; status.cbFile stops at 4 GB
 };
 
-// The browse lists' state in AppData::browseState. A positive value: they
+// The browse lists' state in WindowShape::browseState. A positive value: they
 // are closed, and the window keeps that height.
 inline constexpr SHORT kBrowseUnshaped = -2;  // new or opening: the next size change lays the window out
 inline constexpr SHORT kBrowseReopened = -1;  // opening with the layout kept: the next size change is taken as it is
@@ -44,43 +44,16 @@ struct LayoutState {
     BOOL settingFont;  // the program's own WinSetPresParam is under way
 };
 
-struct AppData {
-    USHORT cb;
-    Settings settings;
-    HPOINTER hptrIcon;
-    HPOINTER hptrFolder;
-    HPOINTER hptrOpenFolder;
-    HWND hmenu11100;
-    HWND hmenu200;
-    HAPP happUnarc;
-    HAPP happUserProg;
-    SHORT browseState;  // kBrowseUnshaped, kBrowseReopened, kBrowseOpen, or closed: the fixed height
-    SHORT cxMin;
-    SHORT cyMin;
-    CHAR profilePath[kTextSize];
-    CHAR tempPath[kTextSize];  // the program file's path at first, then the temporary folder
+// The shown file, owned by attrs/: loaded, edited and saved there; the
+// lists of browse/ name it.
+struct ShownFile {
     CurPath curPath;
     FILESTATUS3 editStatus;  // the shown file's status as edited
     BOOL datesEdited;        // a date of editStatus was edited
-    USHORT folderDepth;
     LONG subjectChanges;
     CHAR subjectBefore[kSubjectRoom];
     CHAR subjectText[kSubjectRoom];
-    PSHORT selArray;  // count, then the indexes of the selected files
-    SHORT driveIndex;
-    SHORT folderIndex;
-    BOOL isHPFS;
-    CHAR dateSep;
-    CHAR timeSep;
-    CHAR thousandsSep;
-    ULONG dateFormat;
-    BOOL listUpdating;
-    SHORT sourceId;
-    HWND hwndBubble;
-    SplitterDrag splitDrag;
-    LayoutState layout;
-    BOOL closing;    // the close handling is past its question: the run ends
-    BOOL loadFailed;  // the shown file could not be read: there is nothing to save
+    BOOL loadFailed;       // the shown file could not be read: there is nothing to save
     BOOL readNoticeShown;  // the status line shows a notice of the shown file's reading
     // Fields 118, 120 and 130 show a stored value that is not the program's
     // own plain text (placeholder lines, another layout): unedited, such a
@@ -93,6 +66,54 @@ struct AppData {
     BOOL subjectUnreadable;
     BOOL keyphrasesUnreadable;
     BOOL commentsUnreadable;
+};
+
+// Browsing, owned by browse/: the lists' places and the selection.
+struct Browsing {
+    PSHORT selArray;  // count, then the indexes of the selected files
+    SHORT driveIndex;
+    SHORT folderIndex;
+    USHORT folderDepth;
+    BOOL listUpdating;
+};
+
+// The main window's shape, owned by mainwin/.
+struct WindowShape {
+    SHORT browseState;  // kBrowseUnshaped, kBrowseReopened, kBrowseOpen, or closed: the fixed height
+    SHORT cxMin;
+    SHORT cyMin;
+    SplitterDrag splitDrag;
+};
+
+// The country's formats of dates, times and numbers, read at start.
+struct CountryFormats {
+    CHAR dateSep;
+    CHAR timeSep;
+    CHAR thousandsSep;
+    ULONG dateFormat;
+};
+
+struct AppData {
+    USHORT cb;
+    Settings settings;
+    HPOINTER hptrIcon;
+    HPOINTER hptrFolder;
+    HPOINTER hptrOpenFolder;
+    HWND hmenu11100;
+    HWND hmenu200;
+    HAPP happUnarc;
+    HAPP happUserProg;
+    CHAR profilePath[kTextSize];
+    CHAR tempPath[kTextSize];  // the program file's path at first, then the temporary folder
+    BOOL isHPFS;
+    SHORT sourceId;
+    HWND hwndBubble;
+    BOOL closing;  // the close handling is past its question: the run ends
+    ShownFile shown;
+    Browsing browsing;
+    WindowShape shape;
+    LayoutState layout;
+    CountryFormats country;
 };
 
 // Zero-fills the record and sets its length words and start values.

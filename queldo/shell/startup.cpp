@@ -78,7 +78,7 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
         if (folderSettled) continue;
         // A specification counts once it is accepted: a rejected one leaves
         // curPath, the current drive and its folder as they were.
-        CurPath candidate = app->curPath;
+        CurPath candidate = app->shown.curPath;
         BOOL isHPFS = app->isHPFS;
         const ULONG driveBefore = currentDrive();
         if (!specificationPath(arg, candidate.dir)) {
@@ -86,7 +86,7 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
             continue;
         }
         if (candidate.dir[1] == ':' && checkDrive(HWND_DESKTOP, candidate.dir[0], &isHPFS) != 0) {
-            queryCurrentFolder(app->curPath.dir, app->curPath.name);
+            queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
             folderSettled = true;
             continue;
         }
@@ -95,7 +95,7 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
             showUsage();
             continue;
         }
-        app->curPath = candidate;
+        app->shown.curPath = candidate;
         app->isHPFS = isHPFS;
     }
 }
@@ -110,7 +110,7 @@ BOOL printUsageIfAsked(int argc, char *argv[]) {
 }
 
 BOOL preparePaths(AppData *app, int argc, char *argv[]) {
-    app->curPath.name[0] = '\0';
+    app->shown.curPath.name[0] = '\0';
     // An installed program's folder cannot be written: its settings then
     // live in the user's configuration folder, so they survive the exit.
     char programFolder[kTextSize] = "";

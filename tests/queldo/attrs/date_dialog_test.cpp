@@ -378,8 +378,8 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
     std::string panelAfterOk, panelLine;
     User user({[&] {
                    WinSetDlgItemText(mainWindow(), ID_LAST_WRITE, "");
-                   before = appDataOf(mainWindow())->editStatus;
-                   editedBefore = appDataOf(mainWindow())->datesEdited;
+                   before = appDataOf(mainWindow())->shown.editStatus;
+                   editedBefore = appDataOf(mainWindow())->shown.datesEdited;
                    command(ID_CREATION);
                },
                [] { keepScreenshot("date-dialog.png"); },
@@ -397,8 +397,8 @@ TEST_F(DateCommands, EachDateLineEditsItsOwnStampOneDialogAtATime) {
                    press(VK_NEWLINE);
                },
                [&] {
-                   after = appDataOf(mainWindow())->editStatus;
-                   editedAfter = appDataOf(mainWindow())->datesEdited;
+                   after = appDataOf(mainWindow())->shown.editStatus;
+                   editedAfter = appDataOf(mainWindow())->shown.datesEdited;
                    panelAfterOk = titleOf(WinWindowFromID(mainWindow(), ID_LAST_WRITE));
                    WinSetDlgItemText(mainWindow(), ID_LAST_WRITE, "");
                    command(ID_LAST_WRITE);

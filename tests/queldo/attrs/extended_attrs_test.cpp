@@ -278,7 +278,7 @@ protected:
 
     void choose(const std::string &name) {
         if (!std::filesystem::exists(host(name))) writeFile(name, "content");
-        std::strcpy(app.curPath.name, name.c_str());
+        std::strcpy(app.shown.curPath.name, name.c_str());
     }
     void store(const std::string &name, const Bytes &value, const std::string &file = "file.txt") {
         ASSERT_EQ(setxattr(host(file).c_str(), ("user." + name).c_str(), value.data(), value.size(), 0), 0);
@@ -328,9 +328,9 @@ protected:
     }
     APIRET writeAll() {
         std::vector<BYTE> work(kEaWorkBufferSize);
-        APIRET rc = writeKeyphrasesEA(dlg, app.curPath.name, work.data());
-        if (APIRET more = writeCommentsEA(dlg, app.curPath.name, work.data())) rc = more;
-        if (APIRET more = writeSubjectEA(dlg, app.curPath.name, work.data())) rc = more;
+        APIRET rc = writeKeyphrasesEA(dlg, app.shown.curPath.name, work.data());
+        if (APIRET more = writeCommentsEA(dlg, app.shown.curPath.name, work.data())) rc = more;
+        if (APIRET more = writeSubjectEA(dlg, app.shown.curPath.name, work.data())) rc = more;
         return rc;
     }
 
@@ -349,8 +349,8 @@ TEST_F(Fields, LoadShowsTheStoredValues) {
     EXPECT_EQ(mle(ID_COMMENT), "a\r\n");
     EXPECT_FALSE(changed(ID_KEYPHRASES));
     EXPECT_FALSE(changed(ID_COMMENT));
-    EXPECT_EQ(app.subjectChanges, 0);
-    EXPECT_STREQ(app.subjectBefore, "");
+    EXPECT_EQ(app.shown.subjectChanges, 0);
+    EXPECT_STREQ(app.shown.subjectBefore, "");
     EXPECT_EQ(status(), "an old notice");  // not the reading's, so it stays
 }
 
@@ -369,7 +369,7 @@ TEST_F(Fields, WritingKeepsTheEntries) {
     store(".KEYPHRASES", keyphrases);
     store(".COMMENTS", comments);
     ASSERT_GE(loadFileEAs(dlg, &app), 0);
-    app.subjectChanges = -1;  // as after a save
+    app.shown.subjectChanges = -1;  // as after a save
     ASSERT_EQ(writeAll(), NO_ERROR);
     EXPECT_EQ(stored(".SUBJECT"), subjectValue);
     EXPECT_EQ(stored(".KEYPHRASES"), keyphrases);
@@ -400,7 +400,7 @@ TEST_F(Fields, PlaceholdersAreWrittenOnlyOnceEdited) {
     EXPECT_EQ(mle(ID_KEYPHRASES), "k\r\n[...]");
     EXPECT_EQ(mle(ID_COMMENT), "[...]");
 
-    app.subjectChanges = -1;  // as after a save
+    app.shown.subjectChanges = -1;  // as after a save
     EXPECT_EQ(writeAll(), NO_ERROR);
     EXPECT_EQ(stored(".SUBJECT"), subjectValue);
     EXPECT_EQ(stored(".KEYPHRASES"), keyphrases);
@@ -423,7 +423,7 @@ TEST_F(Fields, ImportedTextReplacesAPlaceholder) {
     ASSERT_GE(loadFileEAs(dlg, &app), 0);
     setMleText(dlg, ID_COMMENT, "imported", 8);
     std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeCommentsEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(writeCommentsEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
     EXPECT_EQ(stored(".COMMENTS"), multiText({"imported"}));
 }
 
@@ -447,7 +447,7 @@ TEST_F(Fields, MalformedValuesLoadWithoutHarm) {
         store(".COMMENTS", c.value);
         ASSERT_GE(loadFileEAs(dlg, &app), 0);
         EXPECT_EQ(mle(ID_COMMENT), c.shown);
-        EXPECT_TRUE(app.commentsNotPlain);
+        EXPECT_TRUE(app.shown.commentsNotPlain);
     }
 }
 
@@ -475,16 +475,16 @@ TEST_F(Fields, StoredSubjectsAreNeverCut) {
         store(".SUBJECT", longSubject);
         ASSERT_GT(loadFileEAs(dlg, &app), 0);
         EXPECT_EQ(subject(), std::string(length, 'l'));
-        EXPECT_FALSE(app.subjectNotPlain);
+        EXPECT_FALSE(app.shown.subjectNotPlain);
         type(ID_SUBJECT, std::string(length - 1, 'l') + "X");
-        EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+        EXPECT_EQ(writeSubjectEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
         EXPECT_EQ(stored(".SUBJECT"), ascii(std::string(length - 1, 'l') + "X"));
     }
     const Bytes withNul = ascii(std::string("ab\0cd", 5));
     store(".SUBJECT", withNul);
     ASSERT_GT(loadFileEAs(dlg, &app), 0);
     EXPECT_EQ(subject(), "ab");
-    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(writeSubjectEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
     EXPECT_EQ(stored(".SUBJECT"), withNul);
 }
 
@@ -501,12 +501,12 @@ TEST_F(Fields, TheLimitReturnsWithTheNextFile) {
 
 TEST_F(Fields, SubjectChangesAreCounted) {
     ASSERT_EQ(loadFileEAs(dlg, &app), 0);
-    EXPECT_EQ(app.subjectChanges, 0);
+    EXPECT_EQ(app.shown.subjectChanges, 0);
     type(ID_SUBJECT, "one");
     type(ID_SUBJECT, "two");
-    EXPECT_EQ(app.subjectChanges, 2);
-    EXPECT_STREQ(app.subjectBefore, "one");
-    EXPECT_STREQ(app.subjectText, "two");
+    EXPECT_EQ(app.shown.subjectChanges, 2);
+    EXPECT_STREQ(app.shown.subjectBefore, "one");
+    EXPECT_STREQ(app.shown.subjectText, "two");
 }
 
 // A text almost made of line breaks cannot be stored; nothing is.
@@ -517,7 +517,7 @@ TEST_F(Fields, ValueThatCannotFitIsRefused) {
     while (text.size() + 2 <= kEaTextLimit) text += "\r\n";
     type(ID_COMMENT, text);
     std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeCommentsEA(dlg, app.curPath.name, work.data()), ERROR_EAS_DIDNT_FIT);
+    EXPECT_EQ(writeCommentsEA(dlg, app.shown.curPath.name, work.data()), ERROR_EAS_DIDNT_FIT);
     EXPECT_EQ(stored(".COMMENTS"), multiText({"kept"}));
 }
 
@@ -525,7 +525,7 @@ TEST_F(Fields, StatusThatCannotBeReadClearsTheFields) {
     store(".SUBJECT", ascii("abc"));
     store(".COMMENTS", multiText({"c"}));
     ASSERT_GT(loadFileEAs(dlg, &app), 0);
-    std::strcpy(app.curPath.name, "gone.txt");
+    std::strcpy(app.shown.curPath.name, "gone.txt");
     EXPECT_EQ(loadFileEAs(dlg, &app), -1);
     EXPECT_EQ(subject(), "");
     EXPECT_EQ(mle(ID_COMMENT), "");
@@ -562,7 +562,7 @@ TEST_F(Fields, SpecialFileShowsNothing) {
     EXPECT_EQ(mle(ID_COMMENT), "");
     type(ID_COMMENT, "text");
     std::vector<BYTE> work(kEaWorkBufferSize);
-    APIRET rc = writeCommentsEA(dlg, app.curPath.name, work.data());
+    APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_ACCESS_DENIED);
     EXPECT_STREQ(eaErrorText(rc), "access denied");
 }
@@ -596,7 +596,7 @@ TEST_F(FieldsOnTmpfs, LongCommentsAreTruncatedTo32KB) {
     type(ID_COMMENT, std::string(40000, 'c'));
     queldotest::MessageBoxes boxes;
     std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeCommentsEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(writeCommentsEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Data will be truncated to 32 KB length!"});
     EXPECT_EQ(stored(".COMMENTS"), multiText({std::string(kEaTextLimit, 'c')}));
     EXPECT_EQ(mle(ID_COMMENT).size(), 40000u);
@@ -621,21 +621,21 @@ TEST_F(FieldsOnTmpfs, EveryValueAnOs2ProgramCanStoreLoads) {
     store(".KEYPHRASES", largest);
     store(".COMMENTS", largest);
     EXPECT_GE(loadFileEAs(dlg, &app), 0);
-    EXPECT_FALSE(app.keyphrasesUnreadable);
-    EXPECT_FALSE(app.commentsUnreadable);
+    EXPECT_FALSE(app.shown.keyphrasesUnreadable);
+    EXPECT_FALSE(app.shown.commentsUnreadable);
     EXPECT_FALSE(mle(ID_COMMENT).empty());
     EXPECT_EQ(status(), "");
 
     const Bytes tooLarge(65536, 'x');
     ASSERT_EQ(setxattr(host("file.txt").c_str(), "user..COMMENTS", tooLarge.data(), tooLarge.size(), 0), 0);
     EXPECT_GE(loadFileEAs(dlg, &app), 0);
-    EXPECT_TRUE(app.commentsUnreadable);
+    EXPECT_TRUE(app.shown.commentsUnreadable);
     EXPECT_TRUE(readOnly(dlg, ID_COMMENT));
     EXPECT_FALSE(readOnly(dlg, ID_KEYPHRASES));
     EXPECT_EQ(mle(ID_COMMENT), "");
     EXPECT_NE(status().find("cannot be read"), std::string::npos) << status();
     std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeCommentsEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(writeCommentsEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
     EXPECT_EQ(xattr("file.txt", "user..COMMENTS"), tooLarge);
     // Nor can the multiple-file save give it to other files.
     HWND choice = WinLoadDlg(HWND_DESKTOP, dlg, multipleSaveDialogProc, NULLHANDLE, DLG_MULTIPLE_SAVE, &app);
@@ -659,7 +659,7 @@ TEST_F(FieldsOnTmpfs, ASubjectBeyondTheFieldIsKept) {
     EXPECT_EQ(WinQueryDlgItemTextLength(dlg, ID_SUBJECT), 32767);
     EXPECT_TRUE(readOnly(dlg, ID_SUBJECT));
     std::vector<BYTE> work(kEaWorkBufferSize);
-    EXPECT_EQ(writeSubjectEA(dlg, app.curPath.name, work.data()), NO_ERROR);
+    EXPECT_EQ(writeSubjectEA(dlg, app.shown.curPath.name, work.data()), NO_ERROR);
     EXPECT_EQ(stored(".SUBJECT"), huge);
 }
 
@@ -669,7 +669,7 @@ TEST_F(Fields, ValueTooLargeForExt4IsRefused) {
     store(".COMMENTS", multiText({"kept"}));
     type(ID_COMMENT, std::string(8000, 'c'));
     std::vector<BYTE> work(kEaWorkBufferSize);
-    APIRET rc = writeCommentsEA(dlg, app.curPath.name, work.data());
+    APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_EAS_DIDNT_FIT);
     EXPECT_STREQ(eaErrorText(rc), "too large for this file system");
     EXPECT_EQ(stored(".COMMENTS"), multiText({"kept"}));
@@ -707,7 +707,7 @@ TEST_F(FieldsOnRamfs, FileSystemWithoutAttributesSaysSo) {
     EXPECT_EQ(status(), "This file system keeps no extended attributes.");
     type(ID_COMMENT, "text");
     std::vector<BYTE> work(kEaWorkBufferSize);
-    APIRET rc = writeCommentsEA(dlg, app.curPath.name, work.data());
+    APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_EAS_NOT_SUPPORTED);
     EXPECT_STREQ(eaErrorText(rc), "the file system keeps no extended attributes");
 }

@@ -100,10 +100,10 @@ TEST_F(FileStatus, ThePanelShowsTheFileInTheCountrysFormats) {
     for (const FormatCase &c : cases) {
         steps.push_back([&c] {
             AppData *app = appDataOf(mainWindow());
-            app->dateFormat = c.format;
-            app->dateSep = c.dateSep;
-            app->timeSep = c.timeSep;
-            app->thousandsSep = c.thousandsSep;
+            app->country.dateFormat = c.format;
+            app->country.dateSep = c.dateSep;
+            app->country.timeSep = c.timeSep;
+            app->country.thousandsSep = c.thousandsSep;
             command(CMD_REFRESH);
             enterItem(ID_FILE_LIST, 2);
         });
@@ -128,7 +128,7 @@ TEST_F(FileStatus, AFileBeyondFourGigabytesShowsItsTrueSize) {
     CHAR sep = 0;
     User user({[&] {
                    size = textOf(ID_FILE_SIZE);
-                   sep = appDataOf(mainWindow())->thousandsSep;
+                   sep = appDataOf(mainWindow())->country.thousandsSep;
                },
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);

@@ -56,7 +56,7 @@ struct Kept {
 
 Kept kept() {
     AppData *app = appDataOf(mainWindow());
-    Kept now{app->curPath.dir, app->curPath.name, {}, WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0};
+    Kept now{app->shown.curPath.dir, app->shown.curPath.name, {}, WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0};
     const std::vector<std::string> files = itemsOf(ID_FILE_LIST);
     for (SHORT index : selectedOf(ID_FILE_LIST)) now.selected.push_back(files.at(index));
     return now;
@@ -148,7 +148,7 @@ TEST_F(LeaveFile, TogglingAnAttributeBackLeavesTheFileUnedited) {
     User user({[] { toggle(ID_READ_ONLY); }, [] { toggle(ID_READ_ONLY); }, [] { enterItem(ID_FILE_LIST, 3); },
                [&] {
                    asked = saveQuestion() != 0;
-                   name = appDataOf(mainWindow())->curPath.name;
+                   name = appDataOf(mainWindow())->shown.curPath.name;
                },
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);

@@ -34,8 +34,8 @@ struct Seen {
 Seen seen() {
     Seen now;
     AppData *app = appDataOf(mainWindow());
-    now.dir = app->curPath.dir;
-    now.name = app->curPath.name;
+    now.dir = app->shown.curPath.dir;
+    now.name = app->shown.curPath.name;
     now.title = titleOf(mainWindow());
     const std::vector<std::string> files = itemsOf(ID_FILE_LIST);
     for (SHORT index : selectionArray()) now.selected.push_back(files.at(index));
@@ -115,7 +115,7 @@ bool listsChangedBeforeTheEnd = false;
 MRESULT EXPENTRY sourceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg != DM_ENDCONVERSATION) return WinDefWindowProc(hwnd, msg, mp1, mp2);
     endedItems.push_back(LONGFROMMP(mp1));
-    if (std::string(appDataOf(mainWindow())->curPath.dir) != "D:\\start") listsChangedBeforeTheEnd = true;
+    if (std::string(appDataOf(mainWindow())->shown.curPath.dir) != "D:\\start") listsChangedBeforeTheEnd = true;
     return 0;
 }
 

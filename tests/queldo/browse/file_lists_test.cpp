@@ -101,8 +101,8 @@ Listing listing() {
     seen.folderSelected = selectedOf(ID_FOLDER_LIST);
     seen.fileSelected = selectedOf(ID_FILE_LIST);
     seen.title = titleOf(mainWindow());
-    seen.name = appDataOf(mainWindow())->curPath.name;
-    seen.depth = appDataOf(mainWindow())->folderDepth;
+    seen.name = appDataOf(mainWindow())->shown.curPath.name;
+    seen.depth = appDataOf(mainWindow())->browsing.folderDepth;
     return seen;
 }
 
@@ -218,7 +218,7 @@ TEST_F(FileLists, ActivatingAFolderItemListsThatFolder) {
         std::string dir, title;
         User user({[&] { enterItem(ID_FOLDER_LIST, c.item); },
                    [&] {
-                       dir = appDataOf(mainWindow())->curPath.dir;
+                       dir = appDataOf(mainWindow())->shown.curPath.dir;
                        title = titleOf(mainWindow());
                    },
                    [] { press(VK_F4, true); }});
@@ -256,7 +256,7 @@ TEST_F(FileLists, AFolderTooDeepForAPathIsNotEntered) {
     User user({[] { enterItem(ID_FOLDER_LIST, 3); },
                [&] {
                    seen = listing();
-                   dir = appDataOf(mainWindow())->curPath.dir;
+                   dir = appDataOf(mainWindow())->shown.curPath.dir;
                },
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", start.c_str()}), 0);
@@ -297,9 +297,9 @@ TEST_F(FileLists, ActivatingADriveListsItsCurrentFolderUnlessItIsNotReady) {
         User user({[&] { enterItem(ID_DRIVE_LIST, c.item); },
                    [&] {
                        AppData *app = appDataOf(mainWindow());
-                       driveIndex = app->driveIndex;
+                       driveIndex = app->browsing.driveIndex;
                        selected = selectedOf(ID_DRIVE_LIST);
-                       dir = app->curPath.dir;
+                       dir = app->shown.curPath.dir;
                        firstFolder = itemsOf(ID_FOLDER_LIST).at(0);
                    },
                    [] { press(VK_F4, true); }});
@@ -320,7 +320,7 @@ TEST_F(FileLists, RefreshListsTheFolderAnew) {
                    writeFile("sub/new.txt");
                    command(CMD_REFRESH);
                    files = itemsOf(ID_FILE_LIST);
-                   name = appDataOf(mainWindow())->curPath.name;
+                   name = appDataOf(mainWindow())->shown.curPath.name;
                },
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\sub\\b.txt"}), 0);

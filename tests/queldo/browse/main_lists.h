@@ -42,7 +42,7 @@ inline std::string titleOf(HWND hwnd) {
 
 // The selection array's count and indexes.
 inline std::vector<SHORT> selectionArray() {
-    const SHORT *array = appDataOf(mainWindow())->selArray;
+    const SHORT *array = appDataOf(mainWindow())->browsing.selArray;
     return std::vector<SHORT>(array + 1, array + 1 + array[0]);
 }
 

@@ -214,7 +214,7 @@ TEST_F(MaskDialog, OkSelectsTheFilesTheMaskMatches) {
                        selected = selectedOf(ID_FILE_LIST);
                        array = selectionArray();
                        title = titleOf(mainWindow());
-                       name = appDataOf(mainWindow())->curPath.name;
+                       name = appDataOf(mainWindow())->shown.curPath.name;
                    },
                    closeProgram});
         EXPECT_EQ(run({"-pD:\\my.ini", c.start}), 0);

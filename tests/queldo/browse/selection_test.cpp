@@ -115,10 +115,10 @@ TEST_F(Selection, AFailedAllocationKeepsTheArrayAndClosesTheWindow) {
         User user({[&] {
             AppData *app = appDataOf(mainWindow());
             if (!c.growing) command(CMD_SELECT_ALL);
-            before = app->selArray;
+            before = app->browsing.selArray;
             queldoFailAllocationsFrom(1);
             command(c.growing ? CMD_SELECT_ALL : CMD_DESELECT_ALL);
-            after = app->selArray;
+            after = app->browsing.selArray;
             count = after ? after[0] : 0;
         }});
         EXPECT_EQ(run({"-pD:\\my.ini", "D:\\big"}), 0);

@@ -165,7 +165,7 @@ TEST_F(Commands, TheEditItemsFollowTheSelectionTheChangesAndTheClipboard) {
         runWith({[field] {
                      setClipboard("text");
                      WinSetDlgItemText(mainWindow(), field, "alpha beta");
-                     appDataOf(mainWindow())->subjectChanges = 1;
+                     appDataOf(mainWindow())->shown.subjectChanges = 1;
                      select(field, 0, 5);
                      rightClick(centreOf(control(field)));
                  },

@@ -509,7 +509,7 @@ TEST_F(Splitters, SmallStepsAreIgnoredAndTheListsKeepTheirMinimums) {
         },
         [&] {
             EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
-            EXPECT_EQ(appDataOf(mainWindow())->splitDrag, 0);
+            EXPECT_EQ(appDataOf(mainWindow())->shape.splitDrag, 0);
             widths();
             at = gapRightOf(ID_FOLDER_LIST);
             PmtPointerMove(at.x, at.y);

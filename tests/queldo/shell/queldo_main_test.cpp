@@ -261,7 +261,7 @@ TEST_F(QueldoMain, TheWindowOpensInTheFolderTheCommandLineNamed) {
             if (DosQueryCurrentDir(0, reinterpret_cast<PBYTE>(text), &cb) == NO_ERROR) current = text;
             title = titleOf(mainWindow());
             for (SHORT index : selectedOf(ID_FILE_LIST)) chosen += itemsOf(ID_FILE_LIST)[index];
-            folder = itemsOf(ID_FOLDER_LIST)[appDataOf(mainWindow())->folderDepth];
+            folder = itemsOf(ID_FOLDER_LIST)[appDataOf(mainWindow())->browsing.folderDepth];
             press(VK_F4, true);
         }});
         std::vector<const char *> args{"-pD:\\my.ini"};

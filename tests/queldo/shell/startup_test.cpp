@@ -154,7 +154,7 @@ TEST_F(CommandLine, Cases) {
     for (const CommandLineCase &c : kCommandLines) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
         ASSERT_EQ(DosSetCurrentDir("D:\\Folder"), NO_ERROR);
-        std::memset(&app.curPath, 0, sizeof app.curPath);
+        std::memset(&app.shown.curPath, 0, sizeof app.shown.curPath);
         std::strcpy(app.profilePath, "D:\\Prog\\queldo.ini");
         std::vector<char *> argv{const_cast<char *>("queldo")};
         for (const char *arg : c.args) argv.push_back(const_cast<char *>(arg));
@@ -162,10 +162,10 @@ TEST_F(CommandLine, Cases) {
         readCommandLine(&app, static_cast<int>(argv.size()), argv.data());
         EXPECT_STREQ(app.profilePath, c.profile);
         if (c.dir) {
-            EXPECT_STREQ(app.curPath.dir, c.dir);
+            EXPECT_STREQ(app.shown.curPath.dir, c.dir);
         }
         if (c.name) {
-            EXPECT_STREQ(app.curPath.name, c.name);
+            EXPECT_STREQ(app.shown.curPath.name, c.name);
         }
         size_t usages = std::count(boxes.texts().begin(), boxes.texts().end(), std::string(kUsage));
         EXPECT_EQ(usages, static_cast<size_t>(c.usages));
@@ -185,13 +185,13 @@ TEST_F(CommandLine, HostPathsNameTheirDrivePath) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arg);
         ASSERT_EQ(DosSetCurrentDir("D:\\"), NO_ERROR);
-        std::memset(&app.curPath, 0, sizeof app.curPath);
+        std::memset(&app.shown.curPath, 0, sizeof app.shown.curPath);
         std::strcpy(app.profilePath, "D:\\Prog\\queldo.ini");
         char *argv[] = {const_cast<char *>("queldo"), const_cast<char *>(c.arg.c_str())};
         MessageBoxes boxes;
         readCommandLine(&app, 2, argv);
-        EXPECT_STREQ(app.curPath.dir, c.dir);
-        EXPECT_STREQ(app.curPath.name, c.name);
+        EXPECT_STREQ(app.shown.curPath.dir, c.dir);
+        EXPECT_STREQ(app.shown.curPath.name, c.name);
         EXPECT_STREQ(app.profilePath, c.arg[0] == '-' ? "D:\\cfg\\my.ini" : "D:\\Prog\\queldo.ini");
         EXPECT_TRUE(boxes.texts().empty());
     }
