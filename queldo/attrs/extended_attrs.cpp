@@ -227,7 +227,8 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
 
 APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
-    if (app && app->shown.subjectNotPlain && app->shown.subjectChanges <= 0 && isShownFile(app, fileName)) return NO_ERROR;
+    if (app && app->shown.subjectNotPlain && app->shown.subjectChanges <= 0 && isShownFile(app, fileName))
+        return NO_ERROR;
     PBYTE value = work + feaValueOffset(sizeof kSubjectName - 1);
     const ULONG length = WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, reinterpret_cast<PSZ>(value + 4));
     if (length > 0) {

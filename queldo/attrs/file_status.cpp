@@ -214,8 +214,8 @@ PCHAR formatThousands(ULONGLONG value, PCHAR dest, CHAR sep) {
 
 PCHAR formatDate(const AppData *app, FDATE date, CHAR (&text)[kStampTextSize]) {
     const DateParts parts = datePartsInOrder(date, app->country.dateFormat);
-    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", parts.first, app->country.dateSep, parts.second, app->country.dateSep,
-                  parts.third);
+    std::snprintf(text, sizeof text, "%02u%c%02u%c%02u", parts.first, app->country.dateSep, parts.second,
+                  app->country.dateSep, parts.third);
     return text;
 }
 
@@ -245,7 +245,8 @@ BOOL saveAttributes(HWND hwndMain, AppData *app) {
         showError(hwndMain, "Allocation for EAs writing failed!");
         return FALSE;
     }
-    const BOOL saved = app->browsing.selArray[0] < 2 ? saveShownFile(hwndMain, app, work) : saveSelectedFiles(hwndMain, app, work);
+    const BOOL saved =
+        app->browsing.selArray[0] < 2 ? saveShownFile(hwndMain, app, work) : saveSelectedFiles(hwndMain, app, work);
     queldoFree(work);
     return saved;
 }

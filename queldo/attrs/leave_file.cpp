@@ -16,8 +16,8 @@ BOOL hasUnsavedEdits(HWND hwndMain, AppData *app) {
 
 // A file whose load failed has nothing to save.
 BOOL confirmLeaveFile(HWND hwndMain, AppData *app) {
-    if (app->settings.general.readOnly || app->shown.loadFailed || !app->browsing.selArray || app->browsing.selArray[0] < 0 ||
-        !hasUnsavedEdits(hwndMain, app))
+    if (app->settings.general.readOnly || app->shown.loadFailed || !app->browsing.selArray ||
+        app->browsing.selArray[0] < 0 || !hasUnsavedEdits(hwndMain, app))
         return TRUE;
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     switch (WinDlgBox(HWND_DESKTOP, hwndMain, nullptr, NULLHANDLE, DLG_SAVE_QUESTION, nullptr)) {

@@ -336,10 +336,12 @@ MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
 
 void updateTitle(HWND hwndMain, AppData *app) {
     CHAR first[kTextSize] = ".";
-    if (app->browsing.selArray[1] >= 0) listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->browsing.selArray[1], first);
+    if (app->browsing.selArray[1] >= 0)
+        listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->browsing.selArray[1], first);
     const SelectionSettings &sel = app->settings.selection;
     CHAR title[kTextSize];
-    composeTitle(&app->shown.curPath, first, app->browsing.selArray[0], sel.extendedSel && sel.selectAllFiles, title, sizeof title);
+    composeTitle(&app->shown.curPath, first, app->browsing.selArray[0], sel.extendedSel && sel.selectAllFiles, title,
+                 sizeof title);
     WinSetWindowText(hwndMain, title);
 }
 

@@ -56,7 +56,8 @@ struct Kept {
 
 Kept kept() {
     AppData *app = appDataOf(mainWindow());
-    Kept now{app->shown.curPath.dir, app->shown.curPath.name, {}, WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0};
+    Kept now{
+        app->shown.curPath.dir, app->shown.curPath.name, {}, WinQueryButtonCheckstate(mainWindow(), ID_READ_ONLY) != 0};
     const std::vector<std::string> files = itemsOf(ID_FILE_LIST);
     for (SHORT index : selectedOf(ID_FILE_LIST)) now.selected.push_back(files.at(index));
     return now;

@@ -37,7 +37,8 @@ MRESULT EXPENTRY recordingDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp
         case WMU_CONTEXTMENU:
         case WMU_CONTROLNOTIFY: reports.push_back(Report{msg, mp1, mp2}); return nullptr;
         case WM_CONTROL:
-            if (SHORT1FROMMP(mp1) == ID_FILE_LIST) ++(testApp->browsing.listUpdating ? noticesWhileUpdating : noticesOtherwise);
+            if (SHORT1FROMMP(mp1) == ID_FILE_LIST)
+                ++(testApp->browsing.listUpdating ? noticesWhileUpdating : noticesOtherwise);
             break;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
