@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "browse/mask_match.h"
-#include "browse/path_services.h"
 #include "browse/selection.h"
 #include "res/resource_ids.h"
-#include "shell/main_messages.h"
-#include "shell/messages.h"
 
 namespace {
 
@@ -19,7 +16,7 @@ constexpr ULONG kAllEntries = FILE_ARCHIVED | FILE_DIRECTORY | FILE_SYSTEM | FIL
 constexpr int kDriveCount = 26;
 constexpr size_t kListCapacity = 32767;
 constexpr PCSZ kListsFull = "Only the first 32767 entries of this folder are listed.";
-constexpr PCSZ kFolderTooDeep = "The path of this folder is longer than 255 characters: it cannot be opened here.";
+
 // The pointer and the text of a folder item move right by this much per level.
 constexpr LONG kLevelIndent = 7;
 constexpr LONG kIconLeft = 3;
@@ -55,18 +52,6 @@ SHORT lowerBound(HWND list, PCSZ text) {
             high = mid;
     }
     return low;
-}
-
-bool isRoot(PCSZ dir) { return dir[3] == '\0'; }
-
-// The path of the folder `depth` levels below the root on the way to dir.
-void ancestorOf(PCSZ dir, USHORT depth, CHAR (&path)[kTextSize]) {
-    size_t end = 3;  // the root, with its backslash
-    for (USHORT level = 0; level < depth; ++level) {
-        end += std::strcspn(dir + end, "\\");
-        if (level + 1 < depth && dir[end]) ++end;
-    }
-    std::snprintf(path, kTextSize, "%.*s", static_cast<int>(end), dir);
 }
 
 // Whether the fill selects a file list entry: with nothing chosen, the
@@ -218,69 +203,6 @@ void fillLists(HWND hwndMain, AppData *app) {
     selectFile(hwndMain, app);
 }
 
-void changeDrive(HWND hwndMain, AppData *app) {
-    HWND list = WinWindowFromID(hwndMain, ID_DRIVE_LIST);
-    const SHORT index = selectedAfter(list, LIT_FIRST);
-    if (app->browsing.listUpdating || index < 0 || index == app->browsing.driveIndex) return;
-    if (!mayLeaveShownFile(hwndMain)) {
-        selectListItem(app, list, app->browsing.driveIndex, TRUE);
-        return;
-    }
-    CHAR text[kTextSize];
-    listItemText(list, index, text);
-    if (checkDrive(hwndMain, text[1], &app->isHPFS) != 0) {
-        queryCurrentFolder(app->shown.curPath.dir, nullptr);
-        selectListItem(app, list, app->browsing.driveIndex, TRUE);
-        return;
-    }
-    markListsRefilled(app);
-    queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
-    app->browsing.driveIndex = index;
-    fillLists(hwndMain, app);
-}
-
-void changeFolder(HWND hwndMain, AppData *app) {
-    if (app->browsing.listUpdating) return;
-    HWND list = WinWindowFromID(hwndMain, ID_FOLDER_LIST);
-    const SHORT index = selectedAfter(list, LIT_FIRST);
-    if (index < 0) return;
-    if (!mayLeaveShownFile(hwndMain)) {
-        selectListItem(app, list, app->browsing.folderIndex, TRUE);
-        return;
-    }
-    // An item of the path names the folder at its depth; a subfolder is
-    // named relative to the current folder.
-    CHAR target[kTextSize];
-    if (index <= app->browsing.folderDepth)
-        ancestorOf(app->shown.curPath.dir, static_cast<USHORT>(index), target);
-    else
-        listItemText(list, index, target);
-    markListsRefilled(app);
-    CHAR before[kTextSize];
-    std::strcpy(before, app->shown.curPath.dir);
-    DosSetCurrentDir(target);  // a folder that cannot be entered leaves the current one listed
-    // A path has room for 255 characters: a deeper folder is not entered,
-    // rather than shown under a wrong path.
-    const bool tooDeep = !queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
-    if (tooDeep) {
-        DosSetCurrentDir(before);
-        queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
-    }
-    fillLists(hwndMain, app);
-    if (tooDeep) showError(hwndMain, kFolderTooDeep);
-}
-
-void refreshLists(HWND hwndMain, AppData *app) {
-    if (checkDrive(hwndMain, app->shown.curPath.dir[0], &app->isHPFS) != 0) {
-        showError(hwndMain, "Drive not ready! Cannot update listbox content!");
-        return;
-    }
-    if (!mayLeaveShownFile(hwndMain)) return;
-    markListsRefilled(app);
-    queryCurrentFolder(app->shown.curPath.dir, app->shown.curPath.name);
-    fillLists(hwndMain, app);
-}
-
 SHORT findListItem(HWND hwndMain, PCSZ text, USHORT listId) {
     HWND list = WinWindowFromID(hwndMain, listId);
     if (isFolderEntry(text) && sortedStart(list) == 1) return 0;
@@ -314,56 +236,4 @@ MRESULT drawFolderItem(HWND /*hwndMain*/, AppData *app, POWNERITEM item) {
     WinDrawText(item->hps, -1, text, &textRect, fore, back, DT_LEFT | DT_VCENTER | DT_ERASERECT);
     item->fsState = item->fsStateOld = 0;  // the highlight is drawn already
     return MRFROMLONG(TRUE);
-}
-
-MRESULT controlNotify(HWND hwndMain, AppData *app, MPARAM mp1) {
-    if (SHORT2FROMMP(mp1) != LN_ENTER) return 0;
-    switch (SHORT1FROMMP(mp1)) {
-    case ID_DRIVE_LIST:
-        changeDrive(hwndMain, app);
-        break;
-    case ID_FOLDER_LIST:
-        changeFolder(hwndMain, app);
-        break;
-    case ID_FILE_LIST:
-        selectFile(hwndMain, app);
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
-void updateTitle(HWND hwndMain, AppData *app) {
-    CHAR first[kTextSize] = ".";
-    if (app->browsing.selArray[1] >= 0)
-        listItemText(WinWindowFromID(hwndMain, ID_FILE_LIST), app->browsing.selArray[1], first);
-    const SelectionSettings &sel = app->settings.selection;
-    CHAR title[kTextSize];
-    composeTitle(&app->shown.curPath, first, app->browsing.selArray[0], sel.extendedSel && sel.selectAllFiles, title,
-                 sizeof title);
-    WinSetWindowText(hwndMain, title);
-}
-
-void composeTitle(CurPath *cur, PCSZ first, SHORT count, BOOL allFiles, PCHAR title, size_t cb) {
-    PCSZ dir = cur->dir;
-    PCSZ sep = isRoot(dir) ? "" : "\\";
-    CHAR chosen[kTextSize];
-    std::strcpy(chosen, cur->name);
-    std::snprintf(cur->name, sizeof cur->name, "%s", first);
-    if (chosen[0] == '\\') {
-        if (allFiles) {
-            std::snprintf(title, cb, "%s%s%s & *.*", dir, sep, first);
-        } else {
-            std::strcpy(cur->name, ".");
-            std::snprintf(title, cb, "%s%s.", dir, sep);
-        }
-    } else if (hasWildcards(chosen)) {
-        if (count > 1)
-            std::snprintf(title, cb, "%s%s%s & %s", dir, sep, first, chosen);
-        else  // a mask that matched nothing shows itself
-            std::snprintf(title, cb, "%s%s%s", dir, sep, matchMask(chosen, first) ? first : chosen);
-    } else {
-        std::snprintf(title, cb, count > 1 ? "%s%s%s & ..." : "%s%s%s", dir, sep, first);
-    }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "browse/file_lists.h"
+#include "browse/window_title.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/main_messages.h"

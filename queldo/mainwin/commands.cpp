@@ -3,6 +3,7 @@
 #include "attrs/date_dialog.h"
 #include "attrs/file_status.h"
 #include "browse/file_lists.h"
+#include "browse/folder_navigation.h"
 #include "browse/mask_dialog.h"
 #include "browse/selection.h"
 #include "controls/product_info.h"

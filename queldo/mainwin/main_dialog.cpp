@@ -7,6 +7,7 @@
 #include "attrs/leave_file.h"
 #include "browse/drop_files.h"
 #include "browse/file_lists.h"
+#include "browse/folder_navigation.h"
 #include "browse/path_services.h"
 #include "browse/selection.h"
 #include "controls/bubble_help.h"

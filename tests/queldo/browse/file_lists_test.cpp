@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "browse/window_title.h"
 #include "queldo/browse/main_lists.h"
 
 using namespace queldotest;
