@@ -77,12 +77,13 @@ TEST(SavePlan, EachCaseWritesWhatWasChosenInItsOrder) {
         const SavePlan plan = planSave(status(c.fileAttributes, 1), status(c.editAttributes, 11), c.items);
         EXPECT_EQ(plan.statusItems, c.statusItems);
         EXPECT_EQ(plan.statusFirst, c.statusFirst);
-        EXPECT_EQ(plan.status.attrFile, c.writtenAttributes);
+        // FILESTATUS3 is packed: its words are read by value.
+        EXPECT_EQ(ULONG{plan.status.attrFile}, c.writtenAttributes);
         EXPECT_EQ(word(plan.status.fdateLastWrite), c.writeDate);
         EXPECT_EQ(word(plan.status.ftimeLastWrite), c.writeTime);
         EXPECT_EQ(word(plan.status.fdateCreation), c.creationDate);
         EXPECT_EQ(word(plan.status.ftimeLastAccess), c.accessTime);
-        EXPECT_EQ(plan.status.cbFile, 0u);  // sizes are never written
+        EXPECT_EQ(ULONG{plan.status.cbFile}, 0u);  // sizes are never written
         EXPECT_EQ(plan.eaItems, c.eaItems);
     }
 }
