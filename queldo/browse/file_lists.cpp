@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "browse/mask_match.h"
 #include "browse/selection.h"
 #include "res/resource_ids.h"
+#include "shell/mask_match.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "browse/file_lists.h"
-#include "browse/mask_match.h"
 #include "browse/selection.h"
 #include "controls/title_font.h"
 #include "res/resource_ids.h"
 #include "shell/heap.h"
 #include "shell/main_messages.h"
+#include "shell/mask_match.h"
 #include "shell/messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "browse/mask_match.h"
+#include "shell/mask_match.h"
 
 namespace {
 

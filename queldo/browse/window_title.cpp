@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "browse/mask_match.h"
 #include "controls/list_items.h"
 #include "res/resource_ids.h"
+#include "shell/mask_match.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/current_folder.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
+#include "shell/unarc_data.h"
 
 namespace {
 
@@ -17,34 +18,11 @@ const char kDefaultMaskList[] = "*.ARJ\0*.RAR\0*.ZIP\0";
 constexpr ULONG kDefaultMaskListLen = sizeof kDefaultMaskList;  // 19
 static_assert(kDefaultMaskListLen == 19);
 
-// One entry (zip archives, extracted by unzip) and the end slot, then the
-// entry's four strings.
-constexpr ULONG kDefaultUnarcSize = 69;
-
-void buildDefaultUnarcData(PBYTE data) {
-    const ULONG index[8] = {32, 38, 48, 60, 69, 69, 69, 69};
-    std::memcpy(data, index, sizeof index);
-    std::memcpy(data + sizeof index, "*.zip\0unzip.exe\0file_id.diz\0-C %f %i", kDefaultUnarcSize - sizeof index);
-}
-
 // The list is read by walking its strings up to the empty one, so stored
 // data must end in that empty string.
 bool maskListIsSound(const char *list, ULONG len) {
     if (len == 0 || list[len - 1] != '\0') return false;
     return len == 1 || list[len - 2] == '\0';
-}
-
-// Each entry's four offsets must name a string inside the block, and the
-// block must end in a NUL, so that every string ends inside it.
-bool unarcDataIsSound(const BYTE *data, ULONG size, ULONG count) {
-    if (size == 0 || data[size - 1] != '\0') return false;
-    if (count >= size / kUnarcSlotSize) return false;  // the entries and the end slot must fit
-    for (ULONG i = 0; i < count * 4; ++i) {
-        ULONG offset;
-        std::memcpy(&offset, data + i * sizeof offset, sizeof offset);
-        if (offset < (count + 1) * kUnarcSlotSize || offset >= size) return false;
-    }
-    return true;
 }
 
 enum class Kind { flag, integer, text };

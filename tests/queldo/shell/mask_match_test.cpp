@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browse/mask_match.h"
+#include "shell/mask_match.h"
 
 namespace {
 

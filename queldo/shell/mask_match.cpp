@@ -1,4 +1,4 @@
-#include "browse/mask_match.h"
+#include "shell/mask_match.h"
 
 namespace {
 
