@@ -5,6 +5,7 @@
 
 #include "shell/host_paths.h"
 #include "shell/messages.h"
+#include "shell/unarc_data.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ BOOL createNumberedFolder(PCSZ base, PCHAR folder) {
 
 }  // namespace
 
+bool isPlainOutputName(PCSZ name) {
+    return name[0] && !std::strpbrk(name, "\\/:*?") && std::strcmp(name, "..") != 0 && std::strcmp(name, ".") != 0;
+}
+
 void folderOf(PCSZ path, PCHAR folder) {
     std::strcpy(folder, path);
     if (char *slash = std::strrchr(folder, '\\')) slash[slash == folder + 2 ? 1 : 0] = '\0';
@@ -79,7 +84,7 @@ namespace {
 // Deletes one output file of the run's programs; a name that is not a
 // plain file name could reach outside the folder and is left alone.
 void deleteOutputFile(PCSZ tempPath, PCSZ name) {
-    if (!name[0] || std::strpbrk(name, "\\/:") || std::strcmp(name, "..") == 0 || std::strcmp(name, ".") == 0) return;
+    if (!isPlainOutputName(name)) return;
     char file[2 * kTextSize];
     std::snprintf(file, sizeof file, "%s\\%s", tempPath, name);
     DosDelete(file);
@@ -90,10 +95,9 @@ void deleteOutputFile(PCSZ tempPath, PCSZ name) {
 void removeTempFolder(PCSZ tempPath, const Settings *settings) {
     if (settings) {
         const ImportSettings &import = settings->import;
-        for (ULONG entry = 0; import.unarcData && entry < import.unarcCount; ++entry) {
-            const auto *slot = reinterpret_cast<const ULONG *>(import.unarcData) + 4 * entry;
-            deleteOutputFile(tempPath, reinterpret_cast<PCSZ>(import.unarcData + slot[kUnarcFileToExtract]));
-        }
+        if (import.unarcData && unarcDataIsSound(import.unarcData, import.unarcSize, import.unarcCount))
+            for (ULONG entry = 0; entry < import.unarcCount; ++entry)
+                deleteOutputFile(tempPath, unarchiverEntry(import.unarcData, entry).fileToExtract);
         deleteOutputFile(tempPath, import.userImportFile);
     }
     DosDeleteDir(tempPath);

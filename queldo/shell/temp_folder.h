@@ -16,6 +16,12 @@ BOOL createTempFolder(PCHAR tempPath);
 // left in it.
 void removeTempFolder(PCSZ tempPath, const Settings *settings);
 
+// Whether a program's output file name (an unarchiver's file to extract,
+// the user program's file) is a plain name in the work folder: no path
+// separator, drive, wildcard, "." or "..", so that nothing outside it is
+// read, changed or deleted.
+bool isPlainOutputName(PCSZ name);
+
 // The folder of a full path: the path cut at its last backslash, keeping
 // the backslash of a root.
 void folderOf(PCSZ path, PCHAR folder);

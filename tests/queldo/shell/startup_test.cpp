@@ -80,6 +80,18 @@ TEST_F(TempFolder, ABaseThatRefusesFoldersFailsAtOnce) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to create temporary path!"});
 }
 
+// The programs' output files are named by the user's settings; only plain
+// names in the work folder are ever opened or deleted.
+TEST(OutputName, OnlyAPlainNameInTheWorkFolderIsTaken) {
+    const struct {
+        const char *name;
+        bool plain;
+    } cases[] = {{"file_id.diz", true}, {"desc out.txt", true}, {"", false},        {".", false},
+                 {"..", false},         {"..\\x", false},       {"sub\\x", false}, {"sub/x", false},
+                 {"C:x", false},        {"*.diz", false},       {"a?.txt", false},   {"...", true}};
+    for (const auto &c : cases) EXPECT_EQ(isPlainOutputName(c.name), c.plain) << c.name;
+}
+
 TEST_F(TempFolder, RemovalTakesTheProgramsOutputFilesAndNothingElse) {
     setenv("TMP", "D:\\Temp", 1);
     ASSERT_TRUE(loadSettings(hab, "D:\\none.ini", &app.settings));  // the default unarchiver: file_id.diz
