@@ -79,18 +79,13 @@ BOOL createTempFolder(PCHAR tempPath) {
     return FALSE;
 }
 
-namespace {
-
-// Deletes one output file of the run's programs; a name that is not a
-// plain file name could reach outside the folder and is left alone.
 void deleteOutputFile(PCSZ tempPath, PCSZ name) {
     if (!isPlainOutputName(name)) return;
     char file[2 * kTextSize];
-    std::snprintf(file, sizeof file, "%s\\%s", tempPath, name);
+    // A path cut short could name another file.
+    if (std::snprintf(file, sizeof file, "%s\\%s", tempPath, name) >= static_cast<int>(sizeof file)) return;
     DosDelete(file);
 }
-
-}  // namespace
 
 void removeTempFolder(PCSZ tempPath, const Settings *settings) {
     if (settings) {

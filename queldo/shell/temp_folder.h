@@ -22,6 +22,11 @@ void removeTempFolder(PCSZ tempPath, const Settings *settings);
 // read, changed or deleted.
 bool isPlainOutputName(PCSZ name);
 
+// Deletes output file `name` of the work folder `tempPath`: before a
+// program starts and after it ends, so a stale file is never taken, and at
+// the close. A name that is not a plain name there is left alone.
+void deleteOutputFile(PCSZ tempPath, PCSZ name);
+
 // The folder of a full path: the path cut at its last backslash, keeping
 // the backslash of a root.
 void folderOf(PCSZ path, PCHAR folder);
