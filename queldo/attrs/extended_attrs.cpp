@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "attrs/ea_values.h"
 #include "attrs/file_status.h"
@@ -89,7 +90,8 @@ void showReadNotice(HWND hwndMain, AppData *app, APIRET rc) {
         return;
     }
     CHAR notice[128];
-    std::snprintf(notice, sizeof notice, "The extended attributes of this file cannot be read: %s.", eaErrorText(rc));
+    std::snprintf(notice, sizeof notice, "The extended attributes of this file cannot be read: %s.",
+                  eaErrorText(rc).c_str());
     showNotice(hwndMain, app, notice);
 }
 
@@ -188,7 +190,7 @@ LONG loadFileEAs(HWND hwndMain, AppData *app) {
         queldoFree(work);
         clearFields(hwndMain, app);
         CHAR notice[128];
-        std::snprintf(notice, sizeof notice, "The file cannot be read: %s.", eaErrorText(rc));
+        std::snprintf(notice, sizeof notice, "The file cannot be read: %s.", eaErrorText(rc).c_str());
         showNotice(hwndMain, app, notice);
         return -1;
     }
@@ -252,7 +254,7 @@ APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
                              app ? &app->shown.commentsNotPlain : nullptr);
 }
 
-PCSZ eaErrorText(APIRET rc) {
+std::string eaErrorText(APIRET rc) {
     switch (rc) {
     case NO_ERROR: return "no error";
     case ERROR_EAS_DIDNT_FIT: return "too large for this file system";
@@ -265,12 +267,7 @@ PCSZ eaErrorText(APIRET rc) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return "the disk is full";
     case ERROR_EA_LIST_INCONSISTENT: return "the stored attributes are damaged";
-    default: {
-        // One message at a time uses it; the program has one thread.
-        static CHAR text[24];
-        std::snprintf(text, sizeof text, "error %lu", static_cast<unsigned long>(rc));
-        return text;
-    }
+    default: return "error " + std::to_string(rc);
     }
 }
 

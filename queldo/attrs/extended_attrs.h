@@ -3,6 +3,8 @@
 // and 130 through one work buffer per load or save.
 #pragma once
 
+#include <string>
+
 #include "attrs/ea_values.h"
 #include "shell/app_data.h"
 
@@ -20,7 +22,7 @@ APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 
 // Why a read or write of an attribute failed, in words for a message.
-PCSZ eaErrorText(APIRET rc);
+std::string eaErrorText(APIRET rc);
 
 // Whether the user changed multi-line field id (120 or 130) since its text
 // was last set or saved.

@@ -7,12 +7,12 @@
 
 namespace {
 
-// The base procedures of the five classes, saved at registration.
-PFNWP helpStatusBarBase;
-PFNWP helpButtonBase;
-PFNWP menuLboxBase;
-PFNWP menuStaticBase;
-PFNWP menuMleBase;
+// The base class's procedure, asked of the window system for each message,
+// so the superclasses keep no copy of their own.
+PFNWP baseProcOf(HWND hwnd, PCSZ baseClass) {
+    CLASSINFO info{};
+    return WinQueryClassInfo(WinQueryAnchorBlock(hwnd), baseClass, &info) ? info.pfnWindowProc : WinDefWindowProc;
+}
 
 // The file list's subclassing, owned by the list: its QWL_USER word points
 // here until the list is destroyed.
@@ -65,23 +65,23 @@ MRESULT reportPointerMovement(PFNWP passOn, HWND hwnd, ULONG msg, MPARAM mp1, MP
 }
 
 MRESULT EXPENTRY helpStatusBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return reportPointerMovement(helpStatusBarBase, hwnd, msg, mp1, mp2);
+    return reportPointerMovement(baseProcOf(hwnd, WC_STATUSBAR), hwnd, msg, mp1, mp2);
 }
 
 MRESULT EXPENTRY helpButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return reportPointerMovement(helpButtonBase, hwnd, msg, mp1, mp2);
+    return reportPointerMovement(baseProcOf(hwnd, WC_BUTTON), hwnd, msg, mp1, mp2);
 }
 
 MRESULT EXPENTRY menuLboxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return reportListEvents(menuLboxBase, hwnd, msg, mp1, mp2);
+    return reportListEvents(baseProcOf(hwnd, WC_LISTBOX), hwnd, msg, mp1, mp2);
 }
 
 MRESULT EXPENTRY menuStaticProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return reportContextMenu(menuStaticBase, hwnd, msg, mp1, mp2);
+    return reportContextMenu(baseProcOf(hwnd, WC_STATIC), hwnd, msg, mp1, mp2);
 }
 
 MRESULT EXPENTRY menuMleProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return reportContextMenu(menuMleBase, hwnd, msg, mp1, mp2);
+    return reportContextMenu(baseProcOf(hwnd, WC_MLE), hwnd, msg, mp1, mp2);
 }
 
 SHORT nextSelected(HWND list, SHORT after) {
@@ -128,22 +128,20 @@ void clearSelectionOnPlainClick(HWND list, AppData &app, MPARAM mp1, MPARAM mp2)
 
 }  // namespace
 
-BOOL registerSuperclass(HAB hab, PCSZ baseClass, PCSZ newClass, PFNWP proc, PFNWP *baseProc, BOOL dropPublic) {
+BOOL registerSuperclass(HAB hab, PCSZ baseClass, PCSZ newClass, PFNWP proc, BOOL dropPublic) {
     CLASSINFO base{};
     if (!WinQueryClassInfo(hab, baseClass, &base)) return FALSE;
     const ULONG style = dropPublic ? base.flClassStyle & ~static_cast<ULONG>(CS_PUBLIC) : base.flClassStyle;
-    if (!WinRegisterClass(hab, newClass, proc, style, base.cbWindowData)) return FALSE;
-    *baseProc = base.pfnWindowProc;
-    return TRUE;
+    return WinRegisterClass(hab, newClass, proc, style, base.cbWindowData);
 }
 
 BOOL registerEnhancedClasses(HAB hab) {
     return RegisterStatusBarClass(hab) && RegisterGroupBox3DClass(hab) &&
-           registerSuperclass(hab, WC_STATUSBAR, WC_ZELHELPSTATUSBAR, helpStatusBarProc, &helpStatusBarBase, FALSE) &&
-           registerSuperclass(hab, WC_BUTTON, WC_ZELHELPBUTTON, helpButtonProc, &helpButtonBase, TRUE) &&
-           registerSuperclass(hab, WC_LISTBOX, WC_ZELMENULBOX, menuLboxProc, &menuLboxBase, TRUE) &&
-           registerSuperclass(hab, WC_STATIC, WC_ZELMENUSTATIC, menuStaticProc, &menuStaticBase, TRUE) &&
-           registerSuperclass(hab, WC_MLE, WC_ZELMENUMLE, menuMleProc, &menuMleBase, TRUE);
+           registerSuperclass(hab, WC_STATUSBAR, WC_ZELHELPSTATUSBAR, helpStatusBarProc, FALSE) &&
+           registerSuperclass(hab, WC_BUTTON, WC_ZELHELPBUTTON, helpButtonProc, TRUE) &&
+           registerSuperclass(hab, WC_LISTBOX, WC_ZELMENULBOX, menuLboxProc, TRUE) &&
+           registerSuperclass(hab, WC_STATIC, WC_ZELMENUSTATIC, menuStaticProc, TRUE) &&
+           registerSuperclass(hab, WC_MLE, WC_ZELMENUMLE, menuMleProc, TRUE);
 }
 
 BOOL subclassControl(HWND hwndDlg, ULONG id, PFNWP proc) {

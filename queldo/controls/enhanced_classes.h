@@ -13,9 +13,9 @@
 BOOL registerEnhancedClasses(HAB hab);
 
 // Registers newClass with proc, the base's window data size and its class
-// style (without CS_PUBLIC when dropPublic); *baseProc receives the base
-// class's procedure, which proc passes everything on to.
-BOOL registerSuperclass(HAB hab, PCSZ baseClass, PCSZ newClass, PFNWP proc, PFNWP *baseProc, BOOL dropPublic);
+// style (without CS_PUBLIC when dropPublic); proc passes everything on to
+// the base class's procedure, which it asks of the window system.
+BOOL registerSuperclass(HAB hab, PCSZ baseClass, PCSZ newClass, PFNWP proc, BOOL dropPublic);
 
 // Subclasses control id of the dialog with proc; the previous procedure is
 // kept in the control's QWL_USER word (so the control must not use it).

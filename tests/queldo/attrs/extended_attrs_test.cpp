@@ -238,11 +238,11 @@ TEST(BuildMultiValue, ValueOvertakingItsTextStaysWhole) {
 }
 
 TEST(EaErrorText, WordsForTheUsualFailures) {
-    EXPECT_STREQ(eaErrorText(ERROR_EAS_DIDNT_FIT), "too large for this file system");
-    EXPECT_STREQ(eaErrorText(ERROR_EAS_NOT_SUPPORTED), "the file system keeps no extended attributes");
-    EXPECT_STREQ(eaErrorText(ERROR_ACCESS_DENIED), "access denied");
-    EXPECT_STREQ(eaErrorText(ERROR_WRITE_PROTECT), "the drive is write-protected");
-    EXPECT_STREQ(eaErrorText(4711), "error 4711");
+    EXPECT_EQ(eaErrorText(ERROR_EAS_DIDNT_FIT), "too large for this file system");
+    EXPECT_EQ(eaErrorText(ERROR_EAS_NOT_SUPPORTED), "the file system keeps no extended attributes");
+    EXPECT_EQ(eaErrorText(ERROR_ACCESS_DENIED), "access denied");
+    EXPECT_EQ(eaErrorText(ERROR_WRITE_PROTECT), "the drive is write-protected");
+    EXPECT_EQ(eaErrorText(4711), "error 4711");
 }
 
 // Dialog 100 with the program's classes; its procedure only keeps the
@@ -564,7 +564,7 @@ TEST_F(Fields, SpecialFileShowsNothing) {
     std::vector<BYTE> work(kEaWorkBufferSize);
     APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_ACCESS_DENIED);
-    EXPECT_STREQ(eaErrorText(rc), "access denied");
+    EXPECT_EQ(eaErrorText(rc), "access denied");
 }
 
 bool rootIsOn(const std::string &folder, long type) {
@@ -671,7 +671,7 @@ TEST_F(Fields, ValueTooLargeForExt4IsRefused) {
     std::vector<BYTE> work(kEaWorkBufferSize);
     APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_EAS_DIDNT_FIT);
-    EXPECT_STREQ(eaErrorText(rc), "too large for this file system");
+    EXPECT_EQ(eaErrorText(rc), "too large for this file system");
     EXPECT_EQ(stored(".COMMENTS"), multiText({"kept"}));
 }
 
@@ -709,7 +709,7 @@ TEST_F(FieldsOnRamfs, FileSystemWithoutAttributesSaysSo) {
     std::vector<BYTE> work(kEaWorkBufferSize);
     APIRET rc = writeCommentsEA(dlg, app.shown.curPath.name, work.data());
     EXPECT_EQ(rc, ERROR_EAS_NOT_SUPPORTED);
-    EXPECT_STREQ(eaErrorText(rc), "the file system keeps no extended attributes");
+    EXPECT_EQ(eaErrorText(rc), "the file system keeps no extended attributes");
 }
 
 }  // namespace
