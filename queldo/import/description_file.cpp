@@ -27,19 +27,37 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
-// A name of code page 850 in UTF-8; empty when it cannot be converted.
-std::string fromCodePage850(std::string_view name) {
-    iconv_t cd = iconv_open("UTF-8", "IBM850");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    std::string in(name), out(name.size() * 4, '\0');
-    char *from = in.data(), *to = out.data();
-    size_t fromLeft = in.size(), toLeft = out.size();
-    const bool done = iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<size_t>(-1);
-    iconv_close(cd);
-    if (!done) return {};
-    out.resize(out.size() - toLeft);
-    return out;
-}
+// Names of code page 850 in UTF-8, through one converter per search,
+// opened only when a line needs it.
+class CodePage850 {
+public:
+    CodePage850() = default;
+    CodePage850(const CodePage850 &) = delete;
+    CodePage850 &operator=(const CodePage850 &) = delete;
+    ~CodePage850() {
+        if (open_) iconv_close(cd_);
+    }
+
+    // Empty when the name cannot be converted.
+    std::string toUtf8(std::string_view name) {
+        if (!open_) {
+            cd_ = iconv_open("UTF-8", "IBM850");
+            if (cd_ == reinterpret_cast<iconv_t>(-1)) return {};
+            open_ = true;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start for each name
+        std::string in(name), out(name.size() * 4, '\0');
+        char *from = in.data(), *to = out.data();
+        size_t fromLeft = in.size(), toLeft = out.size();
+        if (iconv(cd_, &from, &fromLeft, &to, &toLeft) == static_cast<size_t>(-1)) return {};
+        out.resize(out.size() - toLeft);
+        return out;
+    }
+
+private:
+    iconv_t cd_{};
+    bool open_ = false;
+};
 
 // The end of the line starting at `start`: its line feed, or the end.
 size_t lineEnd(std::string_view data, size_t start) {
@@ -54,10 +72,10 @@ std::string_view lineName(std::string_view line) {
     return line.substr(0, end);
 }
 
-bool lineNames(std::string_view line, std::string_view name) {
+bool lineNames(std::string_view line, std::string_view name, CodePage850 &codePage) {
     const std::string_view written = lineName(line);
     if (sameName(written, name)) return true;
-    return !isValidUtf8(written) && sameName(fromCodePage850(written), name);
+    return !isValidUtf8(written) && sameName(codePage.toUtf8(written), name);
 }
 
 std::string descriptionOf(std::string_view line) {
@@ -69,12 +87,12 @@ std::string descriptionOf(std::string_view line) {
 }
 
 // Searches the lines starting in [from, until); found, `position` moves on.
-bool searchLines(std::string_view data, std::string_view name, size_t from, size_t until, size_t &position,
-                 std::string &description) {
+bool searchLines(std::string_view data, std::string_view name, size_t from, size_t until, CodePage850 &codePage,
+                 size_t &position, std::string &description) {
     for (size_t start = from; start < until && start < data.size();) {
         const size_t end = lineEnd(data, start);
         const std::string_view line = data.substr(start, end - start);
-        if (lineNames(line, name)) {
+        if (lineNames(line, name, codePage)) {
             description = descriptionOf(line);
             position = end < data.size() ? end + 1 : end;
             return true;
@@ -89,8 +107,9 @@ bool searchLines(std::string_view data, std::string_view name, size_t from, size
 std::string findDescription(std::string_view data, std::string_view name, size_t &position) {
     if (name.empty()) return {};
     std::string description;
+    CodePage850 codePage;
     const size_t start = position < data.size() ? position : data.size();
-    if (searchLines(data, name, start, data.size(), position, description)) return description;
-    if (start > 0 && searchLines(data, name, 0, start, position, description)) return description;
+    if (searchLines(data, name, start, data.size(), codePage, position, description)) return description;
+    if (start > 0 && searchLines(data, name, 0, start, codePage, position, description)) return description;
     return {};
 }
