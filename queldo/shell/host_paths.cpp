@@ -57,7 +57,7 @@ BOOL queryHostTempFolder(PCHAR path) {
 
 BOOL queryDrivePath(PCSZ hostPath, PCHAR path) { return putDrivePath(hostPath, path); }
 
-BOOL queryHostSpecification(PCSZ hostPath, PCHAR path) {
+BOOL queryHostStartName(PCSZ hostPath, PCHAR path) {
     const std::filesystem::path host(hostPath);
     const std::string last = host.filename().string();
     std::error_code ec;

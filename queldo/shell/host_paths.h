@@ -25,10 +25,10 @@ BOOL queryHostTempFolder(PCHAR path);
 // long.
 BOOL queryDrivePath(PCSZ hostPath, PCHAR path);
 
-// A file specification given as a host path: the drive path of what it
+// A start name given as a host path: the drive path of what it
 // names, or, when its last component holds * or ? and names nothing, the
 // drive path of its folder with that component as a mask.
-BOOL queryHostSpecification(PCSZ hostPath, PCHAR path);
+BOOL queryHostStartName(PCSZ hostPath, PCHAR path);
 
 // Takes the folder's access away from everyone but its owner.
 BOOL makeFolderPrivate(PCSZ folder);

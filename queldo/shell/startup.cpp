@@ -39,11 +39,11 @@ namespace {
 
 bool isProfileOption(PCSZ arg) { return arg[0] == '-' && (arg[1] == 'P' || arg[1] == 'p'); }
 
-// The full path a file specification names: from the root of its drive
+// The full path a start name names: from the root of its drive
 // ("D:x" is D:\x), relative to the current folder, or, beginning with "/",
 // a host path on a mapped drive.
-BOOL specificationPath(PCSZ arg, PCHAR fullPath) {
-    if (arg[0] == '/') return queryHostSpecification(arg, fullPath);
+BOOL startNamePath(PCSZ arg, PCHAR fullPath) {
+    if (arg[0] == '/') return queryHostStartName(arg, fullPath);
     if (arg[0] && arg[1] == ':') {
         if (!std::isalpha(static_cast<unsigned char>(arg[0])) || std::strlen(arg) >= kTextSize) return FALSE;
         std::strcpy(fullPath, arg);
@@ -62,7 +62,7 @@ ULONG currentDrive() {
 
 void readCommandLine(AppData *app, int argc, char *argv[]) {
     // After the user cancelled a drive that is not ready the start folder is
-    // settled; later file specifications are ignored, a profile still counts.
+    // settled; later start names are ignored, a profile still counts.
     bool folderSettled = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
@@ -76,12 +76,12 @@ void readCommandLine(AppData *app, int argc, char *argv[]) {
             continue;
         }
         if (folderSettled) continue;
-        // A specification counts once it is accepted: a rejected one leaves
+        // A start name counts once it is accepted: a rejected one leaves
         // curPath, the current drive and its folder as they were.
         CurPath candidate = app->shown.curPath;
         BOOL isHPFS = app->isHPFS;
         const ULONG driveBefore = currentDrive();
-        if (!specificationPath(arg, candidate.dir)) {
+        if (!startNamePath(arg, candidate.dir)) {
             showUsage();
             continue;
         }

@@ -12,7 +12,7 @@ BOOL deriveProfilePath(PCSZ programPath, PCHAR profilePath);
 
 // Reads the arguments after the program name into profilePath and curPath;
 // a rejected file name or mask shows the usage message and changes nothing;
-// a drive the user gave up on ends the file specifications, not the
+// a drive the user gave up on ends the start names, not the
 // options. A word beginning with "/" is a host path; "-p" names the profile.
 void readCommandLine(AppData *app, int argc, char *argv[]);
 

@@ -154,7 +154,7 @@ const CommandLineCase kCommandLines[] = {
     {{"File.txt", "D:\\Folder Missing.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
     {{"D:\\Folder\\Missing.txt"}, {}, "D:\\Prog\\queldo.ini", "", "", 1},
     {{"1:\\x"}, {}, "D:\\Prog\\queldo.ini", nullptr, "", 1},
-    // Cancelled: the start folder is the current one, later specifications
+    // Cancelled: the start folder is the current one, later start names
     // are ignored, a later profile still counts.
     {{"E:\\x", "-pmine.ini", "File.txt"}, {MBID_CANCEL}, "D:\\Folder\\mine.ini", "D:\\Folder", "\\", 0},
     {{kLongName.c_str(), "File.txt"}, {}, "D:\\Prog\\queldo.ini", "D:\\Folder", "File.txt", 1},
