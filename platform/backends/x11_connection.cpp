@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <signal.h>
 
 namespace os2::backends {
 
@@ -50,6 +51,14 @@ DisplayCallScope::~DisplayCallScope() { --displayCalls; }
 int watchX11Connection(SDL_Window *window, void (*onLost)()) {
     Display *display = x11DisplayOf(window);
     if (!display) return -1;
+    // A write to a connection the server has closed must fail and reach the
+    // handler below, not end the process with SIGPIPE. Started programs get
+    // every signal's default back (programs/start_app.cpp).
+    struct sigaction pipe {};
+    if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && !(pipe.sa_flags & SA_SIGINFO) && pipe.sa_handler == SIG_DFL) {
+        pipe.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &pipe, nullptr);
+    }
     if (void *x11 = loadedX11()) {
         auto setHandler = reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
         auto setExitHandler =

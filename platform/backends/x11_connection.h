@@ -10,7 +10,9 @@
 namespace os2::backends {
 
 // When SDL shows `window` through X11, answers the connection's descriptor
-// and arranges that `onLost` runs once the connection breaks, inside the
+// (SIGPIPE ignored, where the program left it at its default, so a write
+// to a closed connection fails instead of ending the process) and arranges
+// that `onLost` runs once the connection breaks, inside the
 // Xlib call that met the break: it may only record the loss. A break met
 // outside callDisplay lets that call return (with a libX11 older than 1.7
 // the process ends there instead). Answers -1 on other video drivers.
