@@ -21,9 +21,8 @@ void setSubjectText(HWND hwndMain, AppData *app, PCSZ text) {
     WinSetDlgItemText(hwndMain, ID_SUBJECT, text);
 }
 
-// The subject field takes a loaded subject whole: its limit is at least the
-// subject's length, so the user can shorten it knowingly but never loses
-// it unseen. false when the subject is longer than any limit.
+}  // namespace
+
 bool showSubject(HWND hwndMain, AppData *app, PCSZ text, ULONG length) {
     const bool fits = length < kSubjectRoom;
     LONG limit = subjectLimitFor(app->settings.general.subjectLength);
@@ -34,6 +33,8 @@ bool showSubject(HWND hwndMain, AppData *app, PCSZ text, ULONG length) {
     setSubjectText(hwndMain, app, text);
     return fits;
 }
+
+namespace {
 
 bool isShownFile(const AppData *app, PCSZ fileName) { return std::strcmp(app->shown.curPath.name, fileName) == 0; }
 

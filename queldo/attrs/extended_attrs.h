@@ -52,6 +52,11 @@ APIRET queryPathEA(PCSZ fileName, PCSZ name, PBYTE work, PULONG valueLength);
 // feaValueOffset(strlen(name)) of work; 0 bytes delete it.
 APIRET setPathEA(PCSZ fileName, PCSZ name, PBYTE work, ULONG valueLength);
 
+// Puts a subject in the subject field, unedited. Its limit is at least the
+// subject's length, so the user can shorten it knowingly but never loses
+// it unseen. false when the subject is longer than any limit.
+bool showSubject(HWND hwndMain, AppData *app, PCSZ text, ULONG length);
+
 // Replaces the whole text of multi-line field id and marks it unchanged.
 void setMleText(HWND hwndMain, ULONG id, PCSZ text, ULONG length);
 

@@ -3,9 +3,8 @@
 // overriding both.
 #pragma once
 
+#include "shell/main_messages.h"
 #include "shell/settings.h"
-
-enum class ImportTarget { Subject, Comment };
 
 // `importTo` is the checked Import to button (2204 Subject, 2205 Comment,
 // 2206 Auto select: a text longer than the subject's limit goes to the

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/heap.h"
+#include "shell/host_paths.h"
 #include "shell/temp_folder.h"
 
 namespace {
@@ -20,11 +22,16 @@ APIRET readDescriptionText(PCSZ path, ULONG maxBytes, std::string &text) {
     if (APIRET rc = DosOpen(path, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
                             OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr))
         return rc;
-    text.resize(maxBytes);
+    FILESTATUS3 status{};
+    APIRET rc = DosQueryFileInfo(file, FIL_STANDARD, &status, sizeof status);
+    const ULONG wanted = status.cbFile < maxBytes ? status.cbFile : maxBytes;
+    PCHAR buffer = rc ? nullptr : static_cast<PCHAR>(queldoAlloc(wanted + 1));
+    if (!rc && !buffer) rc = ERROR_NOT_ENOUGH_MEMORY;
     ULONG got = 0;
-    const APIRET rc = DosRead(file, text.data(), maxBytes, &got);
+    if (!rc) rc = DosRead(file, buffer, wanted, &got);
     DosClose(file);
-    text.resize(rc == NO_ERROR ? got : 0);
+    if (!rc) text.assign(buffer, got);
+    queldoFree(buffer);
     return rc;
 }
 
@@ -32,5 +39,8 @@ APIRET readOutputFile(PCSZ workFolder, PCSZ name, ULONG maxBytes, std::string &t
     text.clear();
     CHAR path[2 * kTextSize];
     if (!isPlainOutputName(name) || !outputPath(workFolder, name, path)) return ERROR_INVALID_NAME;
+    // An archive may hold a link in the member's place: what it points
+    // to lies outside the work folder.
+    if (!isRegularHostFile(path)) return ERROR_FILE_NOT_FOUND;
     return readDescriptionText(path, maxBytes, text);
 }

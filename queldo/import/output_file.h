@@ -8,8 +8,9 @@
 #include "shell/settings.h"
 
 // Reads the first `maxBytes` bytes of `path` into `text`. ERROR_FILE_NOT_FOUND
-// and the other open errors as DosOpen answers them; NO_ERROR with an empty
-// text for an empty file, which is no description.
+// and the other open errors as DosOpen answers them, ERROR_NOT_ENOUGH_MEMORY
+// when no buffer could be had; NO_ERROR with an empty text for an empty
+// file.
 APIRET readDescriptionText(PCSZ path, ULONG maxBytes, std::string &text);
 
 // The same for output file `name` of the work folder `workFolder`;

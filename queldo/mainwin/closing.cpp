@@ -1,6 +1,8 @@
 #include "mainwin/closing.h"
 
 #include "attrs/leave_file.h"
+#include "import/import_run.h"
+#include "import/programs.h"
 #include "mainwin/control_positions.h"
 #include "shell/heap.h"
 #include "shell/temp_folder.h"
@@ -24,8 +26,7 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
     // The programs the run started end first, so that nothing writes to
     // the temporary folder while it goes; their end notices come too late
     // to be handled.
-    for (HAPP happ : {app->happUnarc, app->happUserProg})
-        if (happ) WinTerminateApp(happ);
+    endImportPrograms(app);
     removeTempFolder(app->tempPath, &settings);
     saveSettings(hwndMain, app->profilePath, &settings);
     WinPostMsg(hwndMain, WM_QUIT, 0, 0);
@@ -40,4 +41,5 @@ void freeWindowBlocks(AppData *app) {
     app->settings.general.ctlPos = nullptr;
     queldoFree(app->browsing.selArray);
     app->browsing.selArray = nullptr;
+    endImportRun(app);
 }

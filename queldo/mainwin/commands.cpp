@@ -7,10 +7,12 @@
 #include "browse/mask_dialog.h"
 #include "browse/selection.h"
 #include "controls/product_info.h"
+#include "import/import_commands.h"
 #include "mainwin/closing.h"
 #include "mainwin/layout.h"
 #include "mainwin/menu_items.h"
 #include "mainwin/state_appliers.h"
+#include "import/import_commands.h"
 #include "res/resource_ids.h"
 #include "shell/messages.h"
 
@@ -158,7 +160,7 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_IMPORT_ARCHIVE:
     case ID_IMPORT_USER_DEFINED:
     case ID_IMPORT_OTHER:
-        // the imports: by the default mode, automatic, description file, archive, user program, other file
+        return importCommand(hwndMain, app, id);
     case CMD_GENERAL_PREFERENCES:
         // the preferences notebook
     case CMD_FONT:

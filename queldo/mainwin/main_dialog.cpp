@@ -4,6 +4,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
+#include "attrs/imported_text.h"
 #include "attrs/leave_file.h"
 #include "browse/drop_files.h"
 #include "browse/file_lists.h"
@@ -12,6 +13,9 @@
 #include "browse/selection.h"
 #include "controls/bubble_help.h"
 #include "controls/enhanced_classes.h"
+#include "import/import_commands.h"
+#include "import/import_run.h"
+#include "import/programs.h"
 #include "mainwin/closing.h"
 #include "mainwin/commands.h"
 #include "mainwin/control_positions.h"
@@ -142,6 +146,16 @@ MRESULT listClicked(HWND hwnd, AppData *app, MPARAM mp1, MPARAM mp2) {
     return 0;
 }
 
+// The chosen file is loaded; one without subject and comments is imported
+// for when Auto import is on.
+MRESULT showFile(HWND hwnd, AppData *app) {
+    const LONG stored = loadFileEAs(hwnd, app);
+    app->shown.loadFailed = stored < 0;
+    enableSaving(hwnd, app);
+    if (stored == 0 && app->settings.import.autoImport) autoImportShownFile(hwnd, app);
+    return 0;
+}
+
 }  // namespace
 
 MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -204,12 +218,13 @@ MRESULT EXPENTRY mainDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WMU_LEAVEFILE:
         return MRFROMLONG(confirmLeaveFile(hwnd, app));
     case WMU_SHOWFILE:
-        app->shown.loadFailed = loadFileEAs(hwnd, app) < 0;
-        enableSaving(hwnd, app);
-        return 0;
-    case WMU_IMPORTSTEP:         // the steps of an import run
-    case WM_APPTERMINATENOTIFY:  // the end of a program an import started
-        return WinDefDlgProc(hwnd, msg, mp1, mp2);
+        return showFile(hwnd, app);
+    case WMU_IMPORTSTEP:
+        return importStep(hwnd, app, LONGFROMMP(mp1), LONGFROMMP(mp2));
+    case WM_APPTERMINATENOTIFY:
+        return onProgramEnd(hwnd, app, LONGFROMMP(mp1), LONGFROMMP(mp2));
+    case WMU_PLACEIMPORT:
+        return MRFROMLONG(placeImportedText(hwnd, app, *static_cast<const ImportedText *>(PVOIDFROMMP(mp1))));
     default:
         return WinDefDlgProc(hwnd, msg, mp1, mp2);
     }

@@ -93,16 +93,38 @@ struct CountryFormats {
     ULONG dateFormat;
 };
 
+// A program an import started, and what its end applies to: fixed when it
+// starts, whatever the user chooses meanwhile.
+struct StartedProgram {
+    HAPP happ;                   // 0 when none runs
+    CHAR dir[kTextSize];         // the file it imports for: its folder
+    CHAR name[kTextSize];        // and name
+    CHAR outputName[kTextSize];  // the file it leaves in the work folder
+    BOOL runStep;                // a step of the run, else a single import
+    SHORT sourceId;              // the control the command came from
+};
+
+// The imports under way, owned by import/: one run over a snapshot of the
+// selection at a time, and one program of each kind.
+struct Importing {
+    HWND progress;         // the run's window (dialog 500)
+    LONG runKind;          // the run's program kind (2210, 2211); 0 when no run goes on
+    PCHAR runNames;        // the snapshot: runCount names of kTextSize bytes each
+    ULONG runCount;
+    ULONG runNext;         // the snapshot's next name
+    CHAR runDir[kTextSize];
+    StartedProgram unarchiver;
+    StartedProgram userProgram;
+};
+
 struct AppData {
-    USHORT cb;
+    ULONG cb;  // its length: more than 16 bits hold, with the subject's 32 KB texts
     Settings settings;
     HPOINTER hptrIcon;
     HPOINTER hptrFolder;
     HPOINTER hptrOpenFolder;
     HWND hmenu11100;
     HWND hmenu200;
-    HAPP happUnarc;
-    HAPP happUserProg;
     CHAR profilePath[kTextSize];
     CHAR tempPath[kTextSize];  // the program file's path at first, then the temporary folder
     BOOL isHPFS;
@@ -114,6 +136,7 @@ struct AppData {
     WindowShape shape;
     LayoutState layout;
     CountryFormats country;
+    Importing importing;
 };
 
 // Zero-fills the record and sets its length words and start values.

@@ -74,3 +74,9 @@ BOOL makeFolderPrivate(PCSZ folder) {
     std::string host = hostPathOf(folder);
     return !host.empty() && chmod(host.c_str(), S_IRWXU) == 0;
 }
+
+BOOL isRegularHostFile(PCSZ path) {
+    std::string host = hostPathOf(path);
+    struct stat st;
+    return !host.empty() && lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}

@@ -32,3 +32,7 @@ BOOL queryHostStartName(PCSZ hostPath, PCHAR path);
 
 // Takes the folder's access away from everyone but its owner.
 BOOL makeFolderPrivate(PCSZ folder);
+
+// Whether the path names a regular file itself, not a link to something
+// else: what a program leaves in the work folder is read only then.
+BOOL isRegularHostFile(PCSZ path);

@@ -84,6 +84,13 @@ void deleteOutputFile(PCSZ tempPath, PCSZ name) {
     char file[2 * kTextSize];
     // A path cut short could name another file.
     if (std::snprintf(file, sizeof file, "%s\\%s", tempPath, name) >= static_cast<int>(sizeof file)) return;
+    // A program may leave it read-only; it goes all the same.
+    FILESTATUS3 status;
+    if (isRegularHostFile(file) && DosQueryPathInfo(file, FIL_STANDARD, &status, sizeof status) == NO_ERROR &&
+        (status.attrFile & FILE_READONLY)) {
+        status.attrFile = FILE_NORMAL;
+        DosSetPathInfo(file, FIL_STANDARD, &status, sizeof status, 0);
+    }
     DosDelete(file);
 }
 

@@ -112,6 +112,13 @@ inline std::string messageBoxIcon(HWND box) {
 
 inline const std::string kErrorIcon = "#" + std::to_string(SPTR_ICONERROR);
 
+// A step of the user that waits: the program goes on (the desktop waits for
+// the programs it started) until `done` holds.
+struct Until {
+    std::function<bool()> done;
+    void operator()() const {}  // taken as a step, it is recognised by its type
+};
+
 // The user: each time the program waits for input it answers a message box
 // (with OK, else Cancel, keeping its text and icon) or takes the next step; with nothing left to
 // do it lets the desktop go on, which ends the session when no timer runs.
@@ -139,6 +146,11 @@ private:
         if (user->next_ == user->steps_.size()) {
             user->outlived_ = true;
             return FALSE;
+        }
+        if (const Until *wait = user->steps_[user->next_].target<Until>()) {
+            if (!wait->done()) return FALSE;
+            ++user->next_;
+            return TRUE;
         }
         user->steps_[user->next_++]();
         return TRUE;

@@ -103,8 +103,8 @@ TEST_F(QueldoMain, AChildProgramStillRunningIsEndedAndItsOutputRemoved) {
                    details.pszParameters =
                        const_cast<PSZ>("-c \"echo $$ > ../pid.txt; echo text > out.txt; exec sleep 60\"");
                    details.pszStartupDir = app->tempPath;
-                   app->happUserProg = WinStartApp(main, &details, nullptr, nullptr, SAF_INSTALLEDCMDLINE);
-                   ASSERT_NE(app->happUserProg, NULLHANDLE);
+                   app->importing.userProgram.happ = WinStartApp(main, &details, nullptr, nullptr, SAF_INSTALLEDCMDLINE);
+                   ASSERT_NE(app->importing.userProgram.happ, NULLHANDLE);
                    while (!std::filesystem::exists(host("tmp/-9999999/out.txt"))) usleep(1000);
                },
                [] { press(VK_F4, true); }});
