@@ -57,6 +57,12 @@ protected:
         value += text;
         ASSERT_EQ(setxattr(host(file).c_str(), "user..SUBJECT", value.data(), value.size(), 0), 0);
     }
+    void setComments(const std::string &file, const std::string &line) {
+        std::string value = {char(EAT_MVMT & 0xFF), char(EAT_MVMT >> 8), 0, 0, 1, 0,
+                             char(EAT_ASCII & 0xFF), char(EAT_ASCII >> 8), char(line.size()), 0};
+        value += line;
+        ASSERT_EQ(setxattr(host(file).c_str(), "user..COMMENTS", value.data(), value.size(), 0), 0);
+    }
     bool workFolderEmpty() const {
         return !std::filesystem::exists(host("tmp/-9999999")) || std::filesystem::is_empty(host("tmp/-9999999"));
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "queldo/import/import_fixture.h"
+#include "shell/main_messages.h"
 
 using namespace queldotest;
 
@@ -54,8 +55,9 @@ TEST_F(UserProgram, EachFailureIsReportedAndWritesNothing) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         setSubject("arc/a.txt", "kept");
+        setComments("arc/a.txt", "kept too");
         EXPECT_EQ(importOnce(c.program, c.parameters.c_str()), c.messages);
-        EXPECT_EQ(comments("arc/a.txt"), "(none)");
+        EXPECT_EQ(comments("arc/a.txt"), "kept too");
         EXPECT_EQ(subject("arc/a.txt"), "kept");
     }
 }
@@ -92,6 +94,59 @@ TEST_F(UserProgram, AnOutputNameOutsideTheWorkFolderIsRefused) {
     EXPECT_EQ(comments("arc/a.txt"), "(none)");
     std::ifstream secret(host("secret.txt"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "not yours");
+}
+
+TEST_F(UserProgram, ARunFromTheSubjectsMenuWritesEachFilesSubject) {
+    profile({{"imp", "xtrprg", kHelper}, {"imp", "xtrparms", "args %i Short"}, {"imp", "file2imp", "out.txt"}});
+    User user({[] { WinSendMsg(mainWindow(), WMU_CONTEXTMENU, MPFROMSHORT(ID_SUBJECT), 0); }, [] { press(VK_ESC); },
+               [] { selectFiles({1, 2}); }, [] { command(ID_IMPORT_USER_DEFINED); }, kImportsEnd,
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\a.txt"}), 0);
+    EXPECT_TRUE(user.messages().empty()) << user.messages().at(0);
+    for (const char *file : {"arc/a.txt", "arc/b.txt"}) {
+        EXPECT_EQ(subject(file), "Short") << file;
+        EXPECT_EQ(comments(file), "(none)") << file;
+    }
+}
+
+// The helper of "wait D:\\go ..." has started: it wrote its process id.
+void untilTheHelperWaits(const std::string &pidFile) {
+    while (!std::filesystem::exists(pidFile) || std::filesystem::file_size(pidFile) == 0) usleep(1000);
+}
+
+TEST_F(UserProgram, TheFileItWasStartedForGetsItsOutputWhenTheUserMovedOn) {
+    profile({{"imp", "xtrprg", kHelper}, {"imp", "xtrparms", "wait D:\\go %i Found"}, {"imp", "file2imp", "out.txt"},
+             {"imp", "def_imp", "2211"}});
+    std::string shownComment = "?";
+    User user({[] { command(ID_IMPORT); }, [this] { untilTheHelperWaits(host("go.pid")); },
+               [] { enterItem(ID_FILE_LIST, 2); },  // b.txt, after "." and a.txt
+               [] { command(ID_IMPORT); },         // one at a time
+               [this] { writeFile("go", ""); }, kImportsEnd,
+               [&] { shownComment = appDataOf(mainWindow())->shown.curPath.name + (":" + fieldText(ID_COMMENT)); },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\a.txt"}), 0);
+    EXPECT_EQ(user.messages(), std::vector<std::string>{"An import is still running: it ends first!"});
+    EXPECT_EQ(comments("arc/a.txt"), "Found");
+    EXPECT_EQ(comments("arc/b.txt"), "(none)");
+    EXPECT_EQ(shownComment, "b.txt:");
+}
+
+TEST_F(UserProgram, ClosingWhileARunsProgramRunsEndsItAndAppliesNothing) {
+    profile({{"imp", "xtrprg", kHelper}, {"imp", "xtrparms", "wait D:\\go %i Found"}, {"imp", "file2imp", "out.txt"}});
+    User user({[] { selectFiles({1, 2}); }, [] { command(ID_IMPORT_USER_DEFINED); },
+               [this] { untilTheHelperWaits(host("go.pid")); },
+               [] {
+                   WinSetActiveWindow(HWND_DESKTOP, mainWindow());  // from the run's window
+                   press(VK_F4, true);
+               }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\a.txt"}), 0);
+    pid_t helper = 0;
+    std::ifstream(host("go.pid")) >> helper;
+    ASSERT_GT(helper, 0);
+    EXPECT_NE(kill(helper, 0), 0) << "the helper still runs";
+    EXPECT_EQ(comments("arc/a.txt"), "(none)");
+    EXPECT_EQ(comments("arc/b.txt"), "(none)");
+    EXPECT_FALSE(tempFolderLeft());
 }
 
 }  // namespace
