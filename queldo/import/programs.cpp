@@ -48,12 +48,6 @@ struct Program {
 };
 
 ULONG startProgram(HWND hwndMain, AppData *app, const Program &program, const ImportFile &file, BOOL runStep) {
-    if (!isPlainOutputName(program.importName)) {
-        const std::string text = std::string("The file to import \"") + program.importName +
-                                 "\" must be a plain name in the work folder!";
-        showError(hwndMain, text.c_str());
-        return 0;
-    }
     CHAR commandLine[kCommandLineSize];
     switch (expandParameters(program.parameters, {app->tempPath, file.dir, file.name, program.importName},
                              commandLine)) {
@@ -64,6 +58,16 @@ ULONG startProgram(HWND hwndMain, AppData *app, const Program &program, const Im
     case Expansion::InvalidCode:
     case Expansion::UnsafeValue:
         reportParameters(hwndMain, "Invalid parameters string: ", file, program.parameters);
+        return 0;
+    }
+    if (!program.executable[0]) {  // not set up
+        showError(hwndMain, textsOf(program.kind).failure);
+        return 0;
+    }
+    if (!isPlainOutputName(program.importName)) {
+        const std::string text = std::string("The file to import \"") + program.importName +
+                                 "\" must be a plain name in the work folder!";
+        showError(hwndMain, text.c_str());
         return 0;
     }
     deleteOutputFile(app->tempPath, program.importName);  // a stale one is never taken
