@@ -1,5 +1,6 @@
 #include "import/description_import.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ bool readDescriptionFile(const AppData *app, std::string &data) {
     return rc == NO_ERROR;
 }
 
+// The name other tools wrote in the description file: the file's host
+// name, which differs from its name here when it holds characters that
+// are mapped (a "*", a ":", ...) or is no UTF-8.
+std::string describedName(const ImportFile &file) {
+    std::string path = file.dir;
+    if (path.empty() || path.back() != '\\') path += '\\';
+    path += file.name;
+    CHAR host[4 * kTextSize];
+    if (DosQueryHostPath(path.c_str(), host, sizeof host) != NO_ERROR) return file.name;
+    const char *slash = std::strrchr(host, '/');
+    return slash ? slash + 1 : host;
+}
+
 }  // namespace
 
 ULONG importDescription(HWND hwndMain, AppData *app) {
@@ -33,7 +47,7 @@ ULONG importDescription(HWND hwndMain, AppData *app) {
     std::string data;
     if (!isImportableName(file.name) || !readDescriptionFile(app, data)) return 0;
     size_t position = 0;
-    const std::string description = findDescription(data, file.name, position);
+    const std::string description = findDescription(data, describedName(file), position);
     return description.empty() ? 0 : applyImportedText(hwndMain, app, file, description, app->sourceId);
 }
 
@@ -50,7 +64,7 @@ MRESULT importDescriptions(HWND hwndMain, AppData *app) {
         size_t position = 0;
         for (const std::string &name : names) {
             const ImportFile file{app->shown.curPath.dir, name.c_str()};
-            const std::string description = findDescription(data, name, position);
+            const std::string description = findDescription(data, describedName(file), position);
             if (!description.empty() && applyImportedText(hwndMain, app, file, description, app->sourceId))
                 WinSetDlgItemText(progress, ID_PROGRESS_NAME, name.c_str());
         }

@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
-    for (const char *name : {"a.txt", "b.txt", "c.txt", "\xC3\x84rger.txt", "readme.txt", "last.txt", "long name.txt"})
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "\xC3\x84rger.txt", "readme.txt", "last.txt", "long name.txt",
+                             "we*rd.txt"})
         writeFile(std::string("arc/") + name, "x");
     writeFile("arc/DESCRIPT.ION",
               "\"long name.txt\" a quoted long name\r\n"
@@ -43,6 +44,7 @@ TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
               "readme.txt.bak old copy\r\n"
               "readme.txt   \r\n"
               "readme.txt a later line\r\n"
+              "we*rd.txt A name mapped here\r\n"
               "last.txt no line end");
     profile({});
     importAll();
@@ -53,6 +55,7 @@ TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
     EXPECT_EQ(comments("arc/readme.txt"), "(none)");
     EXPECT_EQ(comments("arc/last.txt"), "no line end");
     EXPECT_EQ(comments("arc/long name.txt"), "(none)");
+    EXPECT_EQ(comments("arc/we*rd.txt"), "A name mapped here");
     EXPECT_EQ(comments("arc/DESCRIPT.ION"), "(none)");
 }
 

@@ -96,6 +96,16 @@ TEST_F(UserProgram, AnOutputNameOutsideTheWorkFolderIsRefused) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "not yours");
 }
 
+TEST_F(UserProgram, ARunGoesOnPastAProgramThatCannotStartAndCloses) {
+    profile({{"imp", "xtrprg", "D:\\bin\\missing.exe"}, {"imp", "xtrparms", "%f"}, {"imp", "file2imp", "out.txt"}});
+    bool progressOpen = true;
+    User user({[] { selectFiles({1, 2}); }, [] { command(ID_IMPORT_USER_DEFINED); }, kImportsEnd,
+               [&] { progressOpen = topLevelWindow(DLG_SAVE_PROGRESS) != NULLHANDLE; }, [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\a.txt"}), 0);
+    EXPECT_EQ(user.messages(), std::vector<std::string>(2, "User defined program failure!"));
+    EXPECT_FALSE(progressOpen);
+}
+
 TEST_F(UserProgram, ARunFromTheSubjectsMenuWritesEachFilesSubject) {
     profile({{"imp", "xtrprg", kHelper}, {"imp", "xtrparms", "args %i Short"}, {"imp", "file2imp", "out.txt"}});
     User user({[] { WinSendMsg(mainWindow(), WMU_CONTEXTMENU, MPFROMSHORT(ID_SUBJECT), 0); }, [] { press(VK_ESC); },
