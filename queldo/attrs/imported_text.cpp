@@ -26,8 +26,9 @@ std::string subjectOf(const ImportedText &imported, LONG limit) {
     return line;
 }
 
-// The text with each line ended by CR LF (a lone LF or CR becomes CR LF),
-// at most kEaTextLimit bytes of whole characters.
+// The text with its lines separated by CR LF (a lone LF or CR becomes CR
+// LF) and no line end after the last, at most kEaTextLimit bytes of whole
+// characters.
 std::string commentOf(const ImportedText &imported) {
     std::string text;
     for (ULONG i = 0; i < imported.length; ++i) {
@@ -39,6 +40,7 @@ std::string commentOf(const ImportedText &imported) {
             text += c;
         }
     }
+    while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     if (text.size() > kEaTextLimit) text.resize(wholeCharacters(text.data(), kEaTextLimit));
     return text;
 }

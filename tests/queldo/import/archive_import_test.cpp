@@ -38,7 +38,7 @@ TEST_F(ArchiveImport, ViewOnlyShowsTheShownArchivesDescriptionAndWritesNothing) 
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\game.zip"}), 0);
     EXPECT_TRUE(user.messages().empty()) << user.messages().at(0);
-    EXPECT_EQ(shown, "Space game\r\nversion 2\r\n");
+    EXPECT_EQ(shown, "Space game\r\nversion 2");  // no empty line after the last
     EXPECT_EQ(comments("arc/game.zip"), "(none)");
     EXPECT_TRUE(workFolderEmpty());
 }
@@ -57,9 +57,9 @@ TEST_F(ArchiveImport, ARunImportsEverySelectedArchiveAndSaysOnceWhatHasNoProgram
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\game.zip"}), 0);
     EXPECT_EQ(user.messages(), std::vector<std::string>{"No program available for this file format!"});
-    EXPECT_EQ(comments("arc/game.zip"), "Space game\r\nversion 2\r\n");
+    EXPECT_EQ(comments("arc/game.zip"), "Space game\r\nversion 2");
     EXPECT_EQ(comments("arc/readme.txt"), "(none)");
-    EXPECT_EQ(comments("arc/tool.ZIP"), "Disk tool\r\n");
+    EXPECT_EQ(comments("arc/tool.ZIP"), "Disk tool");
     EXPECT_EQ(shownName, "game.zip");
     EXPECT_EQ(progressAtEnd, "closed");
     EXPECT_TRUE(workFolderEmptied);
@@ -73,7 +73,7 @@ TEST_F(ArchiveImport, ChoosingAFileWithoutDescriptionsImportsItWhenAutoImportIsO
     // The start file and the later choice of readme.txt find no program; the
     // user program is not set up, so it is not tried.
     EXPECT_EQ(user.messages(), std::vector<std::string>(2, "No program available for this file format!"));
-    EXPECT_EQ(comments("arc/tool.ZIP"), "Disk tool\r\n");
+    EXPECT_EQ(comments("arc/tool.ZIP"), "Disk tool");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The program's folders depend one way. From the bottom: the record, its
 // settings, heap, messages and host services of shell/, with res/; then
-// controls/; then browse/ and attrs/ (later import/ and prefs/), which never
+// controls/; then browse/, attrs/ and import/ (later prefs/), which never
 // include each other; then mainwin/, which routes between them; on top the
 // start-up and the message loop. A file includes files of its own folder
 // and layer or of layers below; the platform only through its public
