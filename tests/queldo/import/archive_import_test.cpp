@@ -3,6 +3,7 @@
 // "unzip.exe", "file_id.diz", "-C %f %i") by unzip, for the shown file and
 // as a run over the selection.
 #include <cstdlib>
+#include <fstream>
 
 #include "queldo/import/import_fixture.h"
 
@@ -74,6 +75,43 @@ TEST_F(ArchiveImport, ChoosingAFileWithoutDescriptionsImportsItWhenAutoImportIsO
     // user program is not set up, so it is not tried.
     EXPECT_EQ(user.messages(), std::vector<std::string>(2, "No program available for this file format!"));
     EXPECT_EQ(comments("arc/tool.ZIP"), "Disk tool");
+}
+
+// A one-entry database in the block layout the settings store.
+std::string databaseOf(std::vector<std::string> texts) {
+    std::string block(32, '\0');
+    auto put = [&block](size_t at, size_t value) {
+        for (int i = 0; i < 4; ++i) block[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    size_t offset = 32;
+    for (size_t i = 0; i < 4; ++i) {
+        put(4 * i, offset);
+        offset += texts[i].size() + 1;
+    }
+    for (size_t i = 0; i < 4; ++i) put(16 + 4 * i, offset);
+    for (const std::string &text : texts) block += text + '\0';
+    return block;
+}
+
+TEST_F(ArchiveImport, AFileToExtractOutsideTheWorkFolderIsRefused) {
+    writeFile("secret.txt", "not yours");
+    for (const char *member : {"..\\secret.txt", "D:\\secret.txt", "sub/FILE_ID.DIZ"}) {
+        SCOPED_TRACE(member);
+        const std::string database = databaseOf({"*.zip", "unzip.exe", member, "-o -C %f %i"});
+        profile({{"imp", "unarcSize", std::to_string(database.size()).c_str()}});
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        PrfWriteProfileData(hini, "imp", "unarc", const_cast<char *>(database.data()), database.size());
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        User user({[] { command(ID_IMPORT_ARCHIVE); }, kImportsEnd, [] { press(VK_F4, true); }});
+        EXPECT_EQ(run({"-pD:\\my.ini", "D:\\arc\\game.zip"}), 0);
+        EXPECT_EQ(user.messages(), std::vector<std::string>{std::string("The file to import \"") + member +
+                                                            "\" must be a plain name in the work folder!"});
+        EXPECT_EQ(comments("arc/game.zip"), "(none)");
+        std::ifstream secret(host("secret.txt"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "not yours");
+    }
 }
 
 }  // namespace

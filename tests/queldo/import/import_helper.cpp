@@ -4,6 +4,7 @@
 //   exit N                writes nothing, exits N
 //   empty OUT             leaves OUT empty, exits 0
 //   link OUT TARGET       leaves OUT as a symbolic link to TARGET, exits 0
+//   readonly OUT WORD     writes WORD to OUT and makes it read-only, exits 0
 //   wait GO OUT WORD      writes its process id to GO.pid, waits until GO
 //                         exists, then writes WORD to OUT, exits 0
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char **argv) {
@@ -18,6 +20,10 @@ int main(int argc, char **argv) {
     if (mode == "exit" && argc == 3) return std::atoi(argv[2]);
     if (mode == "empty" && argc == 3) return std::ofstream(argv[2]) ? 0 : 1;
     if (mode == "link" && argc == 4) return symlink(argv[3], argv[2]) == 0 ? 0 : 1;
+    if (mode == "readonly" && argc == 4) {
+        std::ofstream(argv[2]) << argv[3];
+        return chmod(argv[2], 0444) == 0 ? 0 : 1;
+    }
     if (mode == "args" && argc >= 3) {
         std::ofstream out(argv[2], std::ios::binary);
         for (int i = 3; i < argc; ++i) out << argv[i] << (i + 1 < argc ? "\r\n" : "");

@@ -33,6 +33,9 @@ TEST_F(UserProgram, ItsOutputBecomesTheFilesCommentAndGoes) {
     EXPECT_EQ(comments("arc/a.txt"), "Demo\r\narchive");
     EXPECT_EQ(comments("arc/b.txt"), "(none)");
     EXPECT_FALSE(tempFolderLeft());
+    EXPECT_TRUE(importOnce(kHelper, "readonly %i Kept").empty());  // a read-only output goes too
+    EXPECT_EQ(comments("arc/a.txt"), "Kept");
+    EXPECT_FALSE(tempFolderLeft());
 }
 
 TEST_F(UserProgram, EachFailureIsReportedAndWritesNothing) {
