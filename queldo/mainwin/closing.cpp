@@ -4,6 +4,7 @@
 #include "import/import_run.h"
 #include "import/programs.h"
 #include "mainwin/control_positions.h"
+#include "prefs/notebook.h"
 #include "shell/heap.h"
 #include "shell/temp_folder.h"
 
@@ -18,7 +19,7 @@ MRESULT closeMainWindow(HWND hwndMain, AppData *app, BOOL systemShutdown) {
     app->closing = TRUE;
 
     Settings &settings = app->settings;
-    if (settings.hwndPrefs) WinSendMsg(settings.hwndPrefs, WM_CLOSE, 0, 0);  // hands its edits back first
+    closePreferences(app);  // hands its edits back first
     if (settings.general.ctlPos) {
         settings.general.cxDrives = settings.general.ctlPos[DriveList].cx;
         settings.general.cxFolders = settings.general.ctlPos[FolderList].cx;

@@ -8,11 +8,15 @@
 #include "browse/selection.h"
 #include "controls/product_info.h"
 #include "import/import_commands.h"
+#include "prefs/font_selection.h"
+#include "prefs/notebook.h"
 #include "mainwin/closing.h"
 #include "mainwin/layout.h"
 #include "mainwin/menu_items.h"
 #include "mainwin/state_appliers.h"
 #include "import/import_commands.h"
+#include "prefs/font_selection.h"
+#include "prefs/notebook.h"
 #include "res/resource_ids.h"
 #include "shell/messages.h"
 
@@ -162,9 +166,11 @@ MRESULT runCommand(HWND hwndMain, AppData *app, USHORT id) {
     case ID_IMPORT_OTHER:
         return importCommand(hwndMain, app, id);
     case CMD_GENERAL_PREFERENCES:
-        // the preferences notebook
+        if (openPreferences(hwndMain, app))
+            for (HWND menu : {app->hmenu200, app->hmenu11100}) enableMenuItem(menu, CMD_GENERAL_PREFERENCES, FALSE);
+        break;
     case CMD_FONT:
-        // the font dialog
+        if (chooseFont(hwndMain, app->settings.general.fontName)) applyFont(hwndMain, app, &app->settings.general, TRUE);
         break;
     default:
         // Report and Find on the tool bar, Find and help in the menus, and

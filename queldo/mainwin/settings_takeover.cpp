@@ -54,7 +54,6 @@ MRESULT takeOverSettings(HWND hwndMain, AppData *app, const Settings &edited) {
     // The window is measured and laid out once, with the new font's metrics.
     if (fontChanged) applyFont(hwndMain, app, &now.general, TRUE);
     for (HWND menu : {app->hmenu200, app->hmenu11100}) enableMenuItem(menu, CMD_GENERAL_PREFERENCES, TRUE);
-    WinDestroyWindow(now.hwndPrefs);
-    now.hwndPrefs = NULLHANDLE;
+    now.hwndPrefs = NULLHANDLE;  // the notebook goes by itself once its close has returned
     return 0;
 }

@@ -5,6 +5,5 @@
 #include "shell/app_data.h"
 
 // WMU_APPLYSETTINGS: applies what differs between the edited copy and the
-// live settings, copies what the notebook edits over them and ends the
-// notebook. Answers 0.
+// live settings and copies what the notebook edits over them. Answers 0.
 MRESULT takeOverSettings(HWND hwndMain, AppData *app, const Settings &edited);

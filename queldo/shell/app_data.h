@@ -117,6 +117,37 @@ struct Importing {
     StartedProgram userProgram;
 };
 
+// The notebook's pages, in notebook order.
+inline constexpr ULONG kPreferencePages = 7;
+
+// One form page's state: its block of the copy, kept for Undo, what kind
+// of page it is (a prefs/ PageForm), and the default import mode the user
+// chose last (the import page's).
+struct PageState {
+    PVOID block;
+    const void *form;
+    LONG lastChosenMode;
+};
+
+// The unarchiver page's working database and its flags.
+struct UnarchiverWork {
+    ULONG count;
+    ULONG size;
+    PBYTE data;  // 0 when none could be loaded
+    BOOL changed;
+    BOOL ignoreChange;  // one change notice of the entry fields is skipped
+    BOOL limitsSet;
+};
+
+// The preferences notebook, owned by prefs/: the copy of the settings it
+// edits, refilled at each opening, and its pages' state.
+struct Preferences {
+    Settings copy;
+    HWND pages[kPreferencePages];
+    PageState pageStates[kPreferencePages];
+    UnarchiverWork unarchiver;
+};
+
 struct AppData {
     ULONG cb;  // its length: more than 16 bits hold, with the subject's 32 KB texts
     Settings settings;
@@ -137,6 +168,7 @@ struct AppData {
     LayoutState layout;
     CountryFormats country;
     Importing importing;
+    Preferences prefs;
 };
 
 // Zero-fills the record and sets its length words and start values.
