@@ -61,7 +61,8 @@ void loadWork(HWND page, Preferences &prefs) {
     work.size = import.unarcSize;
     const bool sound = import.unarcData && unarcDataIsSound(import.unarcData, import.unarcSize, import.unarcCount);
     work.data = sound ? static_cast<PBYTE>(queldoAlloc(work.size)) : nullptr;
-    if (!work.data) {
+    work.loadFailed = !work.data;
+    if (work.loadFailed) {
         showError(page, sound ? "Allocation for the unarchivers data base failed!"
                               : "The unarchiver database of the settings is damaged: it cannot be edited!");
         for (USHORT id = ID_NEW_TYPE_LABEL; id <= ID_PARAMETERS; ++id) enableItem(page, id, FALSE);
@@ -187,7 +188,7 @@ void undo(HWND page, Preferences &prefs) {
 void commit(Preferences &prefs) {
     UnarchiverWork &work = prefs.unarchiver;
     ImportSettings &import = prefs.copy.import;
-    if (work.changed && work.data) {
+    if (work.changed && !work.loadFailed) {
         queldoFree(import.unarcData);
         import.unarcData = work.data;
         import.unarcCount = work.count;
@@ -212,6 +213,7 @@ MRESULT EXPENTRY unarchiverPageProc(HWND page, ULONG msg, MPARAM mp1, MPARAM mp2
     Preferences *prefs = prefsOf(page);
     if (!prefs) return WinDefDlgProc(page, msg, mp1, mp2);
     UnarchiverWork &work = prefs->unarchiver;
+    if (work.loadFailed && (msg == WM_COMMAND || msg == WM_CONTROL)) return 0;  // nothing to edit
     switch (msg) {
     case WM_CONTROL: {
         const USHORT id = SHORT1FROMMP(mp1), code = SHORT2FROMMP(mp1);

@@ -135,6 +135,7 @@ struct UnarchiverWork {
     ULONG size;
     PBYTE data;  // 0 when none could be loaded
     BOOL changed;
+    BOOL loadFailed;    // nothing is edited, nothing committed
     BOOL ignoreChange;  // one change notice of the entry fields is skipped
     BOOL limitsSet;
 };
