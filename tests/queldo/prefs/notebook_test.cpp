@@ -172,6 +172,7 @@ TEST_F(Notebook, WhatThePagesShowIsStored) {
     } cases[] = {
         {"subject length -60 to 60", {{"gen", "subj", "-60"}},
          [] { clickOn(pageOf(DLG_PAGE_GENERAL), ID_SUBJECT_LENGTH_DEFAULT); }, "gen", "subj", "60"},
+        {"the standard subject length kept", {{"gen", "subj", "-25"}}, [] {}, "gen", "subj", "-25"},
         {"single click on", {}, [] { clickOn(pageOf(DLG_PAGE_SELECTION), ID_SINGLE_CLICK); }, "sel", "1clk", "1"},
         {"single click off", {{"sel", "1clk", "1"}}, [] { clickOn(pageOf(DLG_PAGE_SELECTION), ID_SINGLE_CLICK); },
          "sel", "1clk", "5"},
@@ -263,7 +264,7 @@ TEST_F(Notebook, EachCheckBoxEnablesWhatItGoverns) {
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
-TEST_F(Notebook, AnOldSystemGivesThePagesHelvAndTheTabsFitTheFont) {
+TEST_F(Notebook, AnOldSystemGivesThePagesHelv) {
     writeProfile({{"gen", "nologo", "1"}});
     for (ULONG minor : {30ul, 40ul}) {
         SCOPED_TRACE(minor);
