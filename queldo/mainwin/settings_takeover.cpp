@@ -16,13 +16,13 @@ bool browseModeWanted(const Settings &settings, const AppData &app) {
 // What the notebook's pages and the notebook itself edit. The rest of the
 // block is the main window's own and may have changed while the notebook
 // was open: the layout and the font's measures, the window's place, the
-// masks dialog 610 keeps, the notebook's handle.
+// masks dialog 610 keeps, the notebook's handle. Read-only mode is applied
+// before, by the caller.
 void copyEdited(Settings &now, const Settings &edited) {
     GeneralSettings &general = now.general;
     general.noLogo = edited.general.noLogo;
     general.bubbleHelp = edited.general.bubbleHelp;
     general.subjectLength = edited.general.subjectLength;
-    general.readOnly = edited.general.readOnly;
     std::memcpy(general.lastPath, edited.general.lastPath, sizeof general.lastPath);
     std::memcpy(general.fontName, edited.general.fontName, sizeof general.fontName);
     now.selection = edited.selection;
@@ -37,7 +37,11 @@ void copyEdited(Settings &now, const Settings &edited) {
 MRESULT takeOverSettings(HWND hwndMain, AppData *app, const Settings &edited) {
     Settings &now = app->settings;
     if (edited.general.subjectLength != now.general.subjectLength) setSubjectLimit(hwndMain, edited.general.subjectLength);
-    if (edited.general.readOnly != now.general.readOnly) applyReadOnly(hwndMain, app, edited.general.readOnly);
+    // A mode the menu item switched while the notebook was open is the
+    // user's latest word.
+    const bool switchedMeanwhile = now.general.readOnly != app->prefs.readOnlyAtOpening;
+    if (!switchedMeanwhile && edited.general.readOnly != now.general.readOnly)
+        applyReadOnly(hwndMain, app, edited.general.readOnly);
     const bool fontChanged = std::strcmp(edited.general.fontName, now.general.fontName) != 0;
     if (edited.selection.extendedSel != now.selection.extendedSel)
         applyExtendedSel(hwndMain, app, edited.selection.extendedSel);

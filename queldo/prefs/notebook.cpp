@@ -118,6 +118,7 @@ HWND openPreferences(HWND hwndMain, AppData *app) {
     if (app->settings.hwndPrefs) return NULLHANDLE;
     Preferences &prefs = app->prefs;
     prefs.copy = app->settings;
+    prefs.readOnlyAtOpening = app->settings.general.readOnly;
     app->settings.hwndPrefs =
         WinLoadDlg(HWND_DESKTOP, hwndMain, notebookProc, NULLHANDLE, DLG_PREFERENCES, &prefs);
     return app->settings.hwndPrefs;

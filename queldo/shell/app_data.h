@@ -144,6 +144,7 @@ struct UnarchiverWork {
 // edits, refilled at each opening, and its pages' state.
 struct Preferences {
     Settings copy;
+    BOOL readOnlyAtOpening;  // read-only mode switched by its menu item meanwhile stays
     HWND pages[kPreferencePages];
     PageState pageStates[kPreferencePages];
     UnarchiverWork unarchiver;

@@ -3,6 +3,7 @@
 // hands to the running program and its profile.
 #include <functional>
 #include <map>
+#include <sys/xattr.h>
 
 #include "queldo/browse/main_lists.h"
 #include "shell/heap.h"
@@ -304,6 +305,38 @@ TEST_F(Notebook, OpeningAndClosingLeavesNoWindowBehind) {
     });
     withNotebook(steps);
     EXPECT_EQ(after, before);
+}
+
+TEST_F(Notebook, ReadOnlyModeSwitchedMeanwhileByItsMenuItemStays) {
+    writeProfile({{"gen", "nologo", "1"}});
+    BOOL afterClose = FALSE;
+    withNotebook({[] { WinSendMsg(mainWindow(), WM_COMMAND, MPFROMSHORT(CMD_READ_ONLY_MODE), 0); },
+                  [&] {
+                      WinSendMsg(topLevelWindow(DLG_PREFERENCES), WM_CLOSE, 0, 0);
+                      afterClose = appDataOf(mainWindow())->settings.general.readOnly;
+                  }});
+    EXPECT_TRUE(afterClose);
+    EXPECT_EQ(stored("gen", "ronly"), "1");
+}
+
+TEST_F(Notebook, ALowerSubjectLimitNeverCutsTheShownSubject) {
+    writeFile("long.txt", "x");
+    const std::string subject(50, 's');
+    std::string value = {char(0xFD), char(0xFF), char(subject.size()), 0};
+    value += subject;
+    ASSERT_EQ(setxattr(host("long.txt").c_str(), "user..SUBJECT", value.data(), value.size(), 0), 0);
+    writeProfile({{"gen", "nologo", "1"}, {"gen", "subj", "60"}});
+    LONG shown = 0;
+    User user({[] { command(CMD_GENERAL_PREFERENCES); },
+               [] { clickOn(appDataOf(mainWindow())->prefs.pages[0], ID_SUBJECT_LENGTH_DEFAULT); },  // to 40
+               [&] {
+                   WinSendMsg(topLevelWindow(DLG_PREFERENCES), WM_CLOSE, 0, 0);
+                   shown = WinQueryDlgItemTextLength(mainWindow(), ID_SUBJECT);
+               },
+               [] { press(VK_F4, true); }});
+    EXPECT_EQ(run({"-pD:\\my.ini", "D:\\long.txt"}), 0);
+    EXPECT_EQ(shown, 50);
+    EXPECT_EQ(stored("gen", "subj"), "-60");
 }
 
 TEST_F(Notebook, MasksStoredWhileItIsOpenAreKept) {
