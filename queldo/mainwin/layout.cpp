@@ -155,7 +155,18 @@ void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
     layoutControls(hwndMain, now.cx, now.cx, now.cy, app);
 }
 
-void setWindowSize(HWND hwndMain, LONG cx, LONG cy) { WinSetWindowPos(hwndMain, 0, 0, 0, cx, cy, SWP_SIZE); }
+// The title bar stays where it was: the window grows or shrinks at its
+// bottom, and a window that would reach over the desktop's top edge moves
+// down so that its title bar stays in reach.
+void setWindowSize(HWND hwndMain, LONG cx, LONG cy) {
+    SWP now;
+    WinQueryWindowPos(hwndMain, &now);
+    const LONG desktopTop = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    LONG y = now.y + now.cy - cy;
+    if (y + cy > desktopTop) y = desktopTop - cy;
+    if (y < 0) y = 0;
+    WinSetWindowPos(hwndMain, 0, now.x, y, cx, cy, SWP_SIZE | SWP_MOVE);
+}
 
 HWND minMaxControl(HWND hwndMain) { return WinWindowFromID(hwndMain, FID_MINMAX); }
 

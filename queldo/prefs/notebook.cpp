@@ -76,9 +76,20 @@ void insertPages(HWND notebook, Preferences &prefs) {
             WinSetPresParam(page, PP_FONTNAMESIZE, sizeof kOldPageFont, const_cast<char *>(kOldPageFont));
 }
 
+// The notebook fills the frame inside its border and below its title bar,
+// whatever the title bar's font makes of its height.
+void fitNotebook(HWND notebook) {
+    RECTL inside;
+    WinQueryWindowRect(notebook, &inside);
+    WinCalcFrameRect(notebook, &inside, TRUE);
+    WinSetWindowPos(WinWindowFromID(notebook, ID_NOTEBOOK), NULLHANDLE, inside.xLeft, inside.yBottom,
+                    inside.xRight - inside.xLeft, inside.yTop - inside.yBottom, SWP_MOVE | SWP_SIZE);
+}
+
 MRESULT initNotebook(HWND notebook, Preferences *prefs) {
     WinSetWindowPtr(notebook, QWL_USER, prefs);
     setTitleFont(notebook);
+    fitNotebook(notebook);
     insertPages(notebook, *prefs);
     WinSetWindowPos(notebook, NULLHANDLE, prefs->copy.ptlPrefs.x, prefs->copy.ptlPrefs.y, 0, 0, SWP_MOVE | SWP_SHOW);
     return 0;

@@ -337,6 +337,32 @@ TEST_F(MainLayout, AStartOutsideBrowseModeHasTheFixedHeight) {
     });
 }
 
+TEST_F(MainLayout, OpeningAndClosingTheListsKeepsTheTitleBarInReach) {
+    writeStart(kCourier, false, place(0, 0, 800, 560));
+    LONG desktopTop = 0, topWhenOpen = 0;
+    runWith({
+        [&] {
+            // A place stored on a larger screen: the title bar over the top edge.
+            desktopTop = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+            const SWP closed = windowPos(mainWindow());
+            WinSetWindowPos(mainWindow(), 0, 20, desktopTop - closed.cy + 10, 0, 0, SWP_MOVE);
+            setBrowseMode(true);
+        },
+        [&] {
+            const SWP open = windowPos(mainWindow());
+            EXPECT_EQ(open.cy, 560);
+            EXPECT_EQ(open.y + open.cy, desktopTop);  // moved down into reach, grown at the bottom
+            EXPECT_EQ(open.x, 20);
+            topWhenOpen = open.y + open.cy;
+            setBrowseMode(false);
+        },
+        [&] {
+            const SWP closed = windowPos(mainWindow());
+            EXPECT_EQ(closed.y + closed.cy, topWhenOpen);  // the title bar where it was
+        },
+    });
+}
+
 TEST_F(MainLayout, ANewProfileWithEightPixelCharactersStartsWithTheListMinimums) {
     writeStart(kCourier, true, place(0, 0, 900, 500));
     runWith({[] {

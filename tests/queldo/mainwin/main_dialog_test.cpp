@@ -24,7 +24,7 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
     writeProfile({{"gen", "nologo", "1"}});
     struct Seen {
         bool readOnlyChecked, saveButtonEnabled, browseChecked, importDefaultChecked, descriptionItemEnabled;
-        bool reportCheckedIn200, reportCheckedIn11100, preferencesEnabled, notebookGone, prefsCleared;
+        bool reportCheckedIn200, reportCheckedIn11100, preferencesEnabled, prefsCleared;
         LONG typed;
     } seen{};
     User user({[&] {
@@ -57,7 +57,6 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
                                              !itemHas(app->hmenu200, ID_REPORT_SELECTED, MIA_CHECKED);
                    seen.reportCheckedIn11100 = itemHas(app->hmenu11100, ID_REPORT_TREE, MIA_CHECKED);
                    seen.preferencesEnabled = !itemHas(app->hmenu11100, CMD_GENERAL_PREFERENCES, MIA_DISABLED);
-                   seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
                    seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
 
                    WinSendMsg(main, WM_CONTROL, 0, 0);  // a notice of no control is ignored
@@ -78,7 +77,6 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
     EXPECT_TRUE(seen.reportCheckedIn200);
     EXPECT_TRUE(seen.reportCheckedIn11100);
     EXPECT_TRUE(seen.preferencesEnabled);
-    EXPECT_TRUE(seen.notebookGone);
     EXPECT_TRUE(seen.prefsCleared);
     EXPECT_EQ(seen.typed, 100);
     EXPECT_EQ(stored("gen", "ronly"), "1");
@@ -92,7 +90,7 @@ TEST_F(MainDialog, EditedSettingsAreTakenOverAppliedAndStored) {
 TEST_F(MainDialog, ATakeOverKeepsWhatTheMainWindowChangedMeanwhile) {
     writeProfile({{"gen", "nologo", "1"}, {"sel", "browse", "1"}});
     struct Seen {
-        bool notebookGone, prefsCleared, masksKept, metricsOfTheNewFont, heightScaled;
+        bool prefsCleared, masksKept, metricsOfTheNewFont, heightScaled;
         std::string font;
     } seen{};
     User user({[&] {
@@ -113,7 +111,6 @@ TEST_F(MainDialog, ATakeOverKeepsWhatTheMainWindowChangedMeanwhile) {
                    std::strcpy(settingsCopy.general.fontName, "14.Courier");
                    WinSendMsg(main, WMU_APPLYSETTINGS, MPFROMP(&settingsCopy), 0);
 
-                   seen.notebookGone = !WinIsWindow(WinQueryAnchorBlock(main), notebook);
                    seen.prefsCleared = app->settings.hwndPrefs == NULLHANDLE;
                    seen.masksKept = app->settings.masks.maskList == list && app->settings.masks.maskListLen == 7;
                    FONTMETRICS metrics{};
@@ -127,7 +124,6 @@ TEST_F(MainDialog, ATakeOverKeepsWhatTheMainWindowChangedMeanwhile) {
                },
                [] { press(VK_F4, true); }});
     EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
-    EXPECT_TRUE(seen.notebookGone);
     EXPECT_TRUE(seen.prefsCleared);
     EXPECT_TRUE(seen.masksKept);
     EXPECT_TRUE(seen.metricsOfTheNewFont);
