@@ -363,6 +363,15 @@ TEST_F(MainLayout, OpeningAndClosingTheListsKeepsTheTitleBarInReach) {
     });
 }
 
+TEST_F(MainLayout, AStoredPlaceAboveTheDesktopStartsWithTheTitleBarInReach) {
+    writeStart(kCourier, true, place(30, 5000, 800, 560));
+    runWith({[] {
+        const SWP swp = windowPos(mainWindow());
+        EXPECT_EQ(swp.y + swp.cy, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+        EXPECT_EQ(swp.x, 30);
+    }});
+}
+
 TEST_F(MainLayout, ANewProfileWithEightPixelCharactersStartsWithTheListMinimums) {
     writeStart(kCourier, true, place(0, 0, 900, 500));
     runWith({[] {
