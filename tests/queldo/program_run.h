@@ -3,7 +3,9 @@
 // behind (its profile, its temporary folder).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -185,6 +187,24 @@ protected:
         PrfCloseProfile(hini);
         WinTerminate(hab);
         return text;
+    }
+    // A binary value of the profile after the run: a record, or its bytes.
+    std::string storedBytes(const char *app, const char *key) {
+        std::string bytes(storedSize(app, key), '\0');
+        HAB hab = WinInitialize(0);
+        HINI hini = PrfOpenProfile(hab, kProfile);
+        ULONG cb = static_cast<ULONG>(bytes.size());
+        PrfQueryProfileData(hini, app, key, bytes.data(), &cb);
+        PrfCloseProfile(hini);
+        WinTerminate(hab);
+        return bytes;
+    }
+    template <typename Record>
+    Record storedRecord(const char *app, const char *key) {
+        Record record{};
+        const std::string bytes = storedBytes(app, key);
+        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+        return record;
     }
     ULONG storedSize(const char *app, const char *key) {
         HAB hab = WinInitialize(0);

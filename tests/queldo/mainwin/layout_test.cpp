@@ -202,16 +202,7 @@ protected:
         PrfCloseProfile(hini);
         WinTerminate(hab);
     }
-    SWP storedPlace() {
-        HAB hab = WinInitialize(0);
-        HINI hini = PrfOpenProfile(hab, kProfile);
-        SWP place{};
-        ULONG cb = sizeof place;
-        PrfQueryProfileData(hini, "pos", "main", &place, &cb);
-        PrfCloseProfile(hini);
-        WinTerminate(hab);
-        return place;
-    }
+    SWP storedPlace() { return storedRecord<SWP>("pos", "main"); }
     void runWith(std::vector<User::Step> steps) {
         steps.push_back([] { press(VK_F4, true); });
         User user(steps);

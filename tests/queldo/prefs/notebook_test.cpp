@@ -153,13 +153,7 @@ TEST_F(Notebook, AnUntouchedCloseKeepsTheSettingsAndTheirDatabaseAndStoresItsPla
     EXPECT_EQ(stored("sel", "1clk"), "1");
     EXPECT_EQ(stored("imp", "4OS2"), "FILES.BBS");
     EXPECT_EQ(storedSize("imp", "unarc"), 69u);
-    HAB hab = WinInitialize(0);
-    HINI hini = PrfOpenProfile(hab, kProfile);
-    POINTL place{};
-    ULONG cb = sizeof place;
-    PrfQueryProfileData(hini, "pos", "pref", &place, &cb);
-    PrfCloseProfile(hini);
-    WinTerminate(hab);
+    const POINTL place = storedRecord<POINTL>("pos", "pref");
     EXPECT_EQ(place.x, 123);
     EXPECT_EQ(place.y, 45);
 }
@@ -349,14 +343,8 @@ TEST_F(Notebook, MasksStoredWhileItIsOpenAreKept) {
                       WinSendMsg(masks, WM_COMMAND, MPFROMSHORT(ID_MASK_STORE), 0);
                       WinSendMsg(masks, WM_COMMAND, MPFROMSHORT(ID_MASK_OK), 0);
                   }});
-    HAB hab = WinInitialize(0);
-    HINI hini = PrfOpenProfile(hab, kProfile);
-    char masks[256] = "";
-    ULONG cb = sizeof masks;
-    PrfQueryProfileData(hini, "mask", "ext", masks, &cb);
-    PrfCloseProfile(hini);
-    WinTerminate(hab);
-    EXPECT_NE(std::string(masks, cb).find("*.diz"), std::string::npos) << std::string(masks, cb);
+    const std::string masks = storedBytes("mask", "ext");
+    EXPECT_NE(masks.find("*.diz"), std::string::npos) << masks;
 }
 
 }  // namespace

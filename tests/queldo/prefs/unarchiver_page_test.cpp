@@ -55,17 +55,11 @@ protected:
     }
     // The database the profile holds after the run.
     std::vector<UnarcEntryTexts> storedDatabase() {
-        const ULONG size = storedSize("imp", "unarc");
-        std::vector<BYTE> block(size);
-        HAB hab = WinInitialize(0);
-        HINI hini = PrfOpenProfile(hab, kProfile);
-        ULONG cb = size;
-        PrfQueryProfileData(hini, "imp", "unarc", block.data(), &cb);
-        PrfCloseProfile(hini);
-        WinTerminate(hab);
+        const std::string block = storedBytes("imp", "unarc");
+        const auto *data = reinterpret_cast<const BYTE *>(block.data());
         const ULONG count = std::stoul(stored("imp", "unarcItems"));
-        EXPECT_TRUE(unarcDataIsSound(block.data(), size, count));
-        return decodeDatabase(block.data(), count);
+        EXPECT_TRUE(unarcDataIsSound(data, static_cast<ULONG>(block.size()), count));
+        return decodeDatabase(data, count);
     }
 };
 
