@@ -49,7 +49,10 @@ private:
 };
 
 std::unique_ptr<Backend> createHeadlessBackend(int32_t width, int32_t height);
-// Null when no host window can be opened.
-std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title);
+// Null when no host window can be opened. With `hostScreen` the desktop is
+// the host's screen (its size then replaces width and height), each
+// top-level window a host window; where the host cannot place windows it
+// falls back to the desktop in one window.
+std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title, bool hostScreen);
 
 }  // namespace os2::backends

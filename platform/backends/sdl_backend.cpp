@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "backends/backend.h"
+#include "backends/host_windows.h"
 #include "backends/x11_connection.h"
 #include "drag/host_drop.h"
 #include "kernel/desktop.h"
@@ -199,8 +201,13 @@ SdlBackend *running = nullptr;
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(int32_t width, int32_t height, SDL_Window *window, Uint32 wakeEvent)
+    // `screen`: the desktop is the host's screen, each top-level window a
+    // host window of its own; `window` is then a hidden one that only
+    // holds the display connection. Otherwise `window` shows the desktop.
+    SdlBackend(int32_t width, int32_t height, SDL_Window *window, Uint32 wakeEvent,
+               std::optional<SDL_Rect> screen)
         : Backend(width, height), window_(window), wakeEvent_(wakeEvent) {
+        if (screen) hosts_.emplace(*screen);
         SDL_StartTextInput();
         running = this;
         displayFd_ = watchX11Connection(window, [] {
@@ -222,6 +229,7 @@ public:
             callDisplay([&] {
                 for (auto &[id, cursor] : systemCursors_) SDL_FreeCursor(cursor);
                 if (customCursor_) SDL_FreeCursor(customCursor_);
+                hosts_.reset();
                 SDL_DestroyWindow(window_);
                 SDL_Quit();
             });
@@ -232,7 +240,13 @@ public:
 
     void present() override {
         Region damage = surface().takeDamage();
-        if (damage.empty() || connectionBroken_) return;
+        if (connectionBroken_) return;
+        if (hosts_) {
+            // The windows follow PM's even when nothing was drawn.
+            callDisplay([&] { hosts_->present(surface(), damage); });
+            return;
+        }
+        if (damage.empty()) return;
         callDisplay([&] { upload(damage); });
     }
 
@@ -274,7 +288,15 @@ public:
     }
 
     void warpPointer(int32_t x, int32_t y) override {
-        if (!connectionBroken_) callDisplay([&] { SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y); });
+        if (connectionBroken_) return;
+        callDisplay([&] {
+            if (hosts_) {
+                const SDL_Point at = hosts_->screenOfDesktop(x, y);
+                SDL_WarpMouseGlobal(at.x, at.y);
+            } else {
+                SDL_WarpMouseInWindow(window_, x, surface().height() - 1 - y);
+            }
+        });
     }
 
     // The display's bell: an audio device is never opened, so a machine
@@ -374,17 +396,36 @@ private:
 
     int32_t flipY(int32_t y) const { return surface().height() - 1 - y; }
 
+    // Where a pointer event of a host window is on the desktop.
+    POINTL pointOf(Uint32 windowId, int x, int y) const {
+        POINTL at{x, flipY(y)};
+        if (hosts_ && !hosts_->toDesktop(windowId, x, y, at)) {
+            int gx = 0, gy = 0;
+            SDL_GetGlobalMouseState(&gx, &gy);
+            at = hosts_->desktopOfScreen(gx, gy);
+        }
+        return at;
+    }
+
     void handle(const SDL_Event &ev) {
         if (ev.type == wakeEvent_) return;  // the loop runs the fd callbacks next
         switch (ev.type) {
             case SDL_QUIT: kernel::deliverShutdown(); break;
             case SDL_WINDOWEVENT:
+                if (hosts_) {
+                    hosts_->windowEvent(ev.window);
+                    break;
+                }
                 if (ev.window.event == SDL_WINDOWEVENT_CLOSE) kernel::deliverShutdown();
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) kernel::resizeDesktop(ev.window.data1, ev.window.data2);
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     surface().damage(surface().bounds());
                 break;
-            case SDL_MOUSEMOTION: kernel::queuePointerMove(ev.motion.x, flipY(ev.motion.y)); break;
+            case SDL_MOUSEMOTION: {
+                const POINTL at = pointOf(ev.motion.windowID, ev.motion.x, ev.motion.y);
+                kernel::queuePointerMove(at.x, at.y);
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 ULONG button = ev.button.button == SDL_BUTTON_LEFT    ? 1
@@ -392,9 +433,9 @@ private:
                                : ev.button.button == SDL_BUTTON_MIDDLE ? 3
                                                                        : 0;
                 if (!button) break;
-                POINTL at = kernel::pointerPosition();
-                if (at.x != ev.button.x || at.y != flipY(ev.button.y))
-                    kernel::queuePointerMove(ev.button.x, flipY(ev.button.y));
+                const POINTL was = kernel::pointerPosition();
+                const POINTL at = pointOf(ev.button.windowID, ev.button.x, ev.button.y);
+                if (was.x != at.x || was.y != at.y) kernel::queuePointerMove(at.x, at.y);
                 kernel::queueButton(button, ev.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
@@ -426,7 +467,8 @@ private:
         if (!asked) return;
         std::vector<std::string> paths = std::move(droppedPaths_);
         droppedPaths_.clear();
-        if (!paths.empty()) drag::dropHostPaths(POINTL{px - wx, flipY(py - wy)}, paths);
+        const POINTL at = hosts_ ? hosts_->desktopOfScreen(px, py) : POINTL{px - wx, flipY(py - wy)};
+        if (!paths.empty()) drag::dropHostPaths(at, paths);
     }
 
     void key(const SDL_KeyboardEvent &k) {
@@ -480,6 +522,7 @@ private:
     }
 
     SDL_Window *window_;
+    std::optional<HostWindows> hosts_;
     Uint32 wakeEvent_;
     int displayFd_ = -1;  // the X11 connection; -1 on other video drivers
     std::optional<FdWatcher> watcher_;
@@ -495,7 +538,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title) {
+std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const std::string &title, bool hostScreen) {
     // Closing the host window reports SDL_WINDOWEVENT_CLOSE alone, so one
     // close is one shut-down; termination signals are the kernel's
     // (kernel/session_end.h), not turned into SDL_QUIT.
@@ -505,12 +548,32 @@ std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const s
     // are, through the video driver, not through a GL renderer (whose
     // library crashes when the display connection breaks under it).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The host's window list and the program's .desktop entry know its
+    // windows by the program's name.
+    setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;
     }
-    SDL_Window *window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    std::optional<SDL_Rect> screen;
+    if (hostScreen) {
+        // Only where the host lets a program place its windows: a Wayland
+        // session without X gets the desktop in a window.
+        SDL_Rect usable{};
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+            usable.w <= 0 || usable.h <= 0)
+            std::fprintf(stderr, "os2platform: the host cannot place windows; the desktop is shown in a window\n");
+        else
+            screen = usable;
+    }
+    if (screen) {
+        width = screen->w;
+        height = screen->h;
+    }
+    SDL_Window *window =
+        screen ? SDL_CreateWindow(title.c_str(), 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS)
+               : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     Uint32 wake = SDL_RegisterEvents(1);
     if (!window || wake == static_cast<Uint32>(-1)) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
@@ -518,7 +581,7 @@ std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const s
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlBackend>(width, height, window, wake);
+    return std::make_unique<SdlBackend>(width, height, window, wake, screen);
 }
 
 }  // namespace os2::backends

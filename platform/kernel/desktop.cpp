@@ -80,12 +80,19 @@ MRESULT EXPENTRY desktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
+// OS2_DESKTOP=host: the host's screen is the desktop, each top-level window
+// a host window of its own.
+bool wantsHostScreen() {
+    const char *spec = std::getenv("OS2_DESKTOP");
+    return spec && std::strcmp(spec, "host") == 0;
+}
+
 // OS2_DESKTOP=WxH; anything else gives the default size, with a warning.
 void desktopSize(int32_t &width, int32_t &height) {
     width = kDefaultWidth;
     height = kDefaultHeight;
     const char *spec = std::getenv("OS2_DESKTOP");
-    if (!spec || !*spec) return;
+    if (!spec || !*spec || wantsHostScreen()) return;
     int w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(spec, "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide) {
@@ -149,8 +156,12 @@ void startDesktop() {
     } else {
         desktopSize(width, height);
         if (wantsHostDisplay()) {
-            current = backends::createSdlBackend(width, height, programName());
+            current = backends::createSdlBackend(width, height, programName(), wantsHostScreen());
             if (!current) std::fprintf(stderr, "os2platform: no host display; running headless\n");
+            if (current) {
+                width = current->surface().width();
+                height = current->surface().height();
+            }
         }
     }
     if (!current) current = backends::createHeadlessBackend(width, height);
