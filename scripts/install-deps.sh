@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-droid-fallback
-  attr zip unzip locales xvfb
+  attr zip unzip locales xvfb xdotool
   samba smbclient
 )
 if [ "${1:-}" = fuzz ]; then

@@ -116,6 +116,7 @@ void HostWindows::reconcile() {
                 continue;
             }
             host.place = Rect{};
+            host.shownAs = ++shownCount_;
             place(host, kernel::desktopRect(*w));
             SDL_ShowWindow(host.window);
             orderChanged = true;
@@ -132,10 +133,10 @@ void HostWindows::reconcile() {
         // its owner keeps it so in the host too.
         const Window *owner = w->owner ? kernel::findWindow(w->owner) : nullptr;
         const Window *ownerTop = owner ? kernel::topLevelOf(const_cast<Window &>(*owner)) : nullptr;
-        const HWND modalFor = ownerTop && ownerTop != w && isFrame(*w) ? ownerTop->handle : 0;
-        if (modalFor != host.modalFor && (!modalFor || hosts_.count(modalFor))) {
-            if (modalFor) SDL_SetWindowModalFor(host.window, hosts_[modalFor].window);
-            host.modalFor = modalFor;
+        const HWND ownerFrame = ownerTop && ownerTop != w && isFrame(*w) ? ownerTop->handle : 0;
+        if (ownerFrame != host.ownerFrame && (!ownerFrame || hosts_.count(ownerFrame))) {
+            if (ownerFrame) SDL_SetWindowModalFor(host.window, hosts_[ownerFrame].window);
+            host.ownerFrame = ownerFrame;
         }
     }
     // The host stacks them as PM does: raised from the bottom up.
@@ -215,11 +216,20 @@ void HostWindows::windowEvent(const SDL_WindowEvent &event) {
         }
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!host->popup && kernel::activeWindow() != hwnd) {
-                // A frame under a modal dialog hands the activation on to it.
+                // A frame a modal dialog disabled hands the activation on
+                // to the enabled frame it owns that was shown last: the
+                // dialog, which came after any modeless one.
                 HWND target = hwnd;
+                unsigned latest = 0;
                 if (const Window *w = kernel::findWindow(hwnd); w && (w->style & WS_DISABLED))
-                    for (auto &[h, other] : hosts_)
-                        if (other.modalFor == hwnd) target = h;
+                    for (auto &[h, other] : hosts_) {
+                        const Window *owned = kernel::findWindow(h);
+                        if (other.ownerFrame == hwnd && owned && !(owned->style & WS_DISABLED) &&
+                            other.shownAs > latest) {
+                            target = h;
+                            latest = other.shownAs;
+                        }
+                    }
                 WinSetActiveWindow(HWND_DESKTOP, target);
                 lastActive_ = kernel::activeWindow();
             }

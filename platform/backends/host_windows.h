@@ -46,7 +46,8 @@ private:
         std::string title;
         bool popup = false;
         bool uploadWhole = true;
-        HWND modalFor = 0;
+        HWND ownerFrame = 0;  // the frame that owns it, which it stays above
+        unsigned shownAs = 0;  // the order in which host windows were shown
     };
 
     void reconcile();
@@ -58,6 +59,7 @@ private:
     SDL_Rect screen_;
     std::map<HWND, Host> hosts_;
     HWND lastActive_ = 0;
+    unsigned shownCount_ = 0;
     std::vector<HWND> lastOrder_;  // the shown top-level windows, topmost first
 };
 

@@ -80,11 +80,11 @@ MRESULT EXPENTRY desktopProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-// OS2_DESKTOP=host: the host's screen is the desktop, each top-level window
-// a host window of its own.
+// The host's screen is the desktop, each top-level window a host window of
+// its own, unless OS2_DESKTOP=WxH asks for the desktop in one window.
 bool wantsHostScreen() {
     const char *spec = std::getenv("OS2_DESKTOP");
-    return spec && std::strcmp(spec, "host") == 0;
+    return !spec || !*spec || std::strcmp(spec, "host") == 0;
 }
 
 // OS2_DESKTOP=WxH; anything else gives the default size, with a warning.
