@@ -121,6 +121,17 @@ void HostWindows::reconcile() {
             SDL_ShowWindow(host.window);
             orderChanged = true;
         }
+        // A minimized frame is the host's minimized window; PM's icon of it
+        // is not shown.
+        const bool minimized = (w->style & WS_MINIMIZED) != 0;
+        if (minimized != host.minimized) {
+            if (minimized)
+                SDL_MinimizeWindow(host.window);
+            else
+                SDL_RestoreWindow(host.window);
+            host.minimized = minimized;
+        }
+        if (minimized) continue;
         const Rect rect = kernel::desktopRect(*w);
         if (rect.left != host.place.left || rect.bottom != host.place.bottom || rect.right != host.place.right ||
             rect.top != host.place.top)
@@ -176,9 +187,15 @@ void HostWindows::upload(Host &host, const Surface &surface, const Region &damag
         r = r.intersected(Rect{0, 0, surface.width(), surface.height()});
         r = r.intersected(Rect{area.left, area.top - target->h, area.left + target->w, area.top});
         if (r.empty()) continue;
+        const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                            target->format->format == SDL_PIXELFORMAT_ARGB8888;
         for (int32_t y = r.bottom; y < r.top; ++y) {
             const uint32_t *from = surface.row(y) + r.left;
             auto *to = static_cast<uint8_t *>(target->pixels) + (area.top - 1 - y) * target->pitch;
+            if (direct) {
+                std::memcpy(reinterpret_cast<uint32_t *>(to) + (r.left - area.left), from, r.width() * sizeof(uint32_t));
+                continue;
+            }
             for (int32_t x = 0; x < r.width(); ++x) {
                 const Uint32 p = SDL_MapRGB(target->format, from[x] >> 16, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
                 std::memcpy(to + (r.left - area.left + x) * target->format->BytesPerPixel, &p,
@@ -238,6 +255,20 @@ void HostWindows::windowEvent(const SDL_WindowEvent &event) {
             WinPostMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
             break;
         case SDL_WINDOWEVENT_EXPOSED: host->uploadWhole = true; break;
+        // The task bar's minimize and restore.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!host->minimized) {
+                host->minimized = true;
+                WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_MINIMIZE);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (host->minimized) {
+                host->minimized = false;
+                host->uploadWhole = true;
+                WinSetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_RESTORE);
+            }
+            break;
         default: break;
     }
 }

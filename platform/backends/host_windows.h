@@ -46,6 +46,7 @@ private:
         std::string title;
         bool popup = false;
         bool uploadWhole = true;
+        bool minimized = false;
         HWND ownerFrame = 0;  // the frame that owns it, which it stays above
         unsigned shownAs = 0;  // the order in which host windows were shown
     };
