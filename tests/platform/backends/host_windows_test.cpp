@@ -200,11 +200,21 @@ TEST_F(HostWindows, TheHostsActivationAndCloseReachPm) {
 
 TEST_F(HostWindows, APopupMenuIsAPopupWindowWhoseItemAClickSelects) {
     ASSERT_TRUE(program.ask("menu", "menu open"));
-    const HostWindow menu = waitForWindow("");
+    HostWindow menu = waitForWindow("");
+    // Once it stands still: the program may still be placing it.
+    for (int tries = 0; tries < 100; ++tries) {
+        usleep(20000);
+        const HostWindow now = waitForWindow("");
+        if (now.x == menu.x && now.y == menu.y && now.width == menu.width && now.height == menu.height) break;
+        menu = now;
+    }
     EXPECT_TRUE(menu.overrideRedirect);
-    ASSERT_TRUE(xdotool(server.display, "mousemove " + std::to_string(menu.x + menu.width / 2) + " " +
-                                            std::to_string(menu.y + menu.height / 2) + " click 1"));
-    EXPECT_TRUE(program.waitFor("command 42")) << program.said;
+    const std::string centre = std::to_string(menu.x + menu.width / 2) + " " + std::to_string(menu.y + menu.height / 2);
+    ASSERT_TRUE(xdotool(server.display, "mousemove " + centre));
+    usleep(50000);
+    ASSERT_TRUE(xdotool(server.display, "click 1"));
+    EXPECT_TRUE(program.waitFor("command 42")) << program.said << "menu at " << menu.x << "," << menu.y << " "
+                                               << menu.width << "x" << menu.height;
 }
 
 TEST_F(HostWindows, ADialogThatDisabledItsOwnerTakesTheOwnersActivation) {
