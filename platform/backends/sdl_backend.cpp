@@ -550,7 +550,7 @@ std::unique_ptr<Backend> createSdlBackend(int32_t width, int32_t height, const s
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The host's window list and the program's .desktop entry know its
     // windows by the program's name.
-    setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 1);  // its own, not a parent's inherited one
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "os2platform: SDL: %s\n", SDL_GetError());
         return nullptr;
