@@ -147,13 +147,24 @@ protected:
         ADD_FAILURE() << "no window \"" << title << "\"";
         return {};
     }
+    // The window once it stands still: the program may still be placing it.
+    HostWindow settled(const std::string &title) {
+        HostWindow w = waitForWindow(title);
+        for (int tries = 0; tries < 100; ++tries) {
+            usleep(20000);
+            const HostWindow now = waitForWindow(title);
+            if (now.x == w.x && now.y == w.y && now.width == w.width && now.height == w.height) break;
+            w = now;
+        }
+        return w;
+    }
     XServer server;
     Program program;
     std::optional<Screen> screen;
 };
 
 TEST_F(HostWindows, EachFrameIsAHostWindowOfItsOwnAtItsPlaceWithNoDesktopBehind) {
-    const HostWindow first = waitForWindow("First"), second = waitForWindow("Second");
+    const HostWindow first = settled("First"), second = settled("Second");
     expectAtPmPlace("First", first);
     expectAtPmPlace("Second", second);
     EXPECT_FALSE(first.overrideRedirect);
@@ -176,14 +187,14 @@ TEST_F(HostWindows, TwoProgramsShowTheirWindowsSideBySide) {
 }
 
 TEST_F(HostWindows, DraggingTheTitleBarMovesTheHostWindow) {
-    const HostWindow before = waitForWindow("First");
+    const HostWindow before = settled("First");
     ASSERT_TRUE(xdotool(server.display, "mousemove " + std::to_string(before.x + 150) + " " +
-                                            std::to_string(before.y + 8) + " mousedown 1 mousemove_relative 40 30 "
-                                            "mousemove_relative 40 30 mouseup 1"));
-    ASSERT_TRUE(program.waitFor("moved First"));
+                                            std::to_string(before.y + 8) + " sleep 0.1 mousedown 1 sleep 0.1 "
+                                            "mousemove_relative 40 30 sleep 0.1 mousemove_relative 40 30 sleep 0.1 "
+                                            "mouseup 1"));
+    ASSERT_TRUE(program.waitFor("moved First")) << program.said;
     ASSERT_TRUE(program.ask("where", "place First"));
-    usleep(100000);
-    const HostWindow after = waitForWindow("First");
+    const HostWindow after = settled("First");
     EXPECT_EQ(after.x - before.x, 80);
     EXPECT_EQ(after.y - before.y, 60);
 }
@@ -200,14 +211,7 @@ TEST_F(HostWindows, TheHostsActivationAndCloseReachPm) {
 
 TEST_F(HostWindows, APopupMenuIsAPopupWindowWhoseItemAClickSelects) {
     ASSERT_TRUE(program.ask("menu", "menu open"));
-    HostWindow menu = waitForWindow("");
-    // Once it stands still: the program may still be placing it.
-    for (int tries = 0; tries < 100; ++tries) {
-        usleep(20000);
-        const HostWindow now = waitForWindow("");
-        if (now.x == menu.x && now.y == menu.y && now.width == menu.width && now.height == menu.height) break;
-        menu = now;
-    }
+    const HostWindow menu = settled("");
     EXPECT_TRUE(menu.overrideRedirect);
     const std::string centre = std::to_string(menu.x + menu.width / 2) + " " + std::to_string(menu.y + menu.height / 2);
     ASSERT_TRUE(xdotool(server.display, "mousemove " + centre));
