@@ -96,12 +96,17 @@ void showReadNotice(HWND hwndMain, AppData *app, APIRET rc) {
     showNotice(hwndMain, app, notice);
 }
 
+// The multi-value of the text at kEaTextOffset of work.
+APIRET writeMultiValueAt(PCSZ fileName, PCSZ name, ULONG length, PBYTE work) {
+    if (APIRET rc = buildMultiValue(work, feaValueOffset(std::strlen(name)), &length)) return rc;
+    return setPathEA(fileName, name, work, length);
+}
+
 APIRET writeMultiValueEA(HWND hwndMain, ULONG id, PCSZ name, PCSZ fileName, PBYTE work, const AppData *app,
                          BOOL *notPlain) {
     if (notPlain && *notPlain && !isMleChanged(hwndMain, id) && isShownFile(app, fileName)) return NO_ERROR;
-    ULONG length = exportMleText(hwndMain, id, reinterpret_cast<PCHAR>(work + kEaTextOffset));
-    if (APIRET rc = buildMultiValue(work, feaValueOffset(std::strlen(name)), &length)) return rc;
-    APIRET rc = setPathEA(fileName, name, work, length);
+    const ULONG length = exportMleText(hwndMain, id, reinterpret_cast<PCHAR>(work + kEaTextOffset));
+    APIRET rc = writeMultiValueAt(fileName, name, length, work);
     if (rc == NO_ERROR && notPlain && isShownFile(app, fileName)) *notPlain = FALSE;
     return rc;
 }
@@ -232,15 +237,26 @@ APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work) {
     AppData *app = appDataOf(hwndMain);
     if (app && app->shown.subjectNotPlain && app->shown.subjectChanges <= 0 && isShownFile(app, fileName))
         return NO_ERROR;
-    PBYTE value = work + feaValueOffset(sizeof kSubjectName - 1);
-    const ULONG length = WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, reinterpret_cast<PSZ>(value + 4));
-    if (length > 0) {
-        putEaWord(value, EAT_ASCII);
-        putEaWord(value + 2, length);
-    }
-    APIRET rc = setPathEA(fileName, kSubjectName, work, length > 0 ? length + 4 : 0);
+    PCHAR text = subjectTextPlace(work);
+    const ULONG length = WinQueryDlgItemText(hwndMain, ID_SUBJECT, kSubjectRoom, text);
+    APIRET rc = writeSubjectText(fileName, text, length, work);
     if (rc == NO_ERROR && app && isShownFile(app, fileName)) app->shown.subjectNotPlain = FALSE;
     return rc;
+}
+
+PCHAR subjectTextPlace(PBYTE work) { return reinterpret_cast<PCHAR>(work + feaValueOffset(sizeof kSubjectName - 1) + 4); }
+
+APIRET writeSubjectText(PCSZ fileName, PCSZ text, ULONG length, PBYTE work) {
+    PBYTE value = work + feaValueOffset(sizeof kSubjectName - 1);
+    std::memmove(value + 4, text, length);
+    putEaWord(value, EAT_ASCII);
+    putEaWord(value + 2, length);
+    return setPathEA(fileName, kSubjectName, work, length > 0 ? length + 4 : 0);
+}
+
+APIRET writeCommentsText(PCSZ fileName, PCSZ text, ULONG length, PBYTE work) {
+    std::memmove(work + kEaTextOffset, text, length);
+    return writeMultiValueAt(fileName, kCommentsName, length, work);
 }
 
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work) {

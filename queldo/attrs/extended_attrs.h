@@ -21,6 +21,14 @@ APIRET writeSubjectEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 APIRET writeKeyphrasesEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 APIRET writeCommentsEA(HWND hwndMain, PCSZ fileName, PBYTE work);
 
+// The same from a text of `length` bytes, whatever the fields show: the
+// subject as one EAT_ASCII value (the subject's text may already stand at
+// subjectTextPlace(work)), the comments as a multi-value of its CR LF
+// lines (at most kEaTextLimit bytes). An empty text deletes the attribute.
+PCHAR subjectTextPlace(PBYTE work);
+APIRET writeSubjectText(PCSZ fileName, PCSZ text, ULONG length, PBYTE work);
+APIRET writeCommentsText(PCSZ fileName, PCSZ text, ULONG length, PBYTE work);
+
 // Why a read or write of an attribute failed, in words for a message.
 std::string eaErrorText(APIRET rc);
 

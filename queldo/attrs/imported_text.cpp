@@ -1,12 +1,12 @@
 #include "attrs/imported_text.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "attrs/ea_values.h"
 #include "attrs/extended_attrs.h"
 #include "res/resource_ids.h"
+#include "shell/current_folder.h"
 #include "shell/heap.h"
 #include "shell/messages.h"
 
@@ -45,23 +45,6 @@ std::string commentOf(const ImportedText &imported) {
     return text;
 }
 
-APIRET writeSubject(PCSZ path, const std::string &subject, PBYTE work) {
-    constexpr char kName[] = ".SUBJECT";
-    PBYTE value = work + feaValueOffset(sizeof kName - 1);
-    putEaWord(value, EAT_ASCII);
-    putEaWord(value + 2, subject.size());
-    std::memcpy(value + 4, subject.data(), subject.size());
-    return setPathEA(path, kName, work, subject.empty() ? 0 : static_cast<ULONG>(subject.size()) + 4);
-}
-
-APIRET writeComment(PCSZ path, const std::string &comment, PBYTE work) {
-    constexpr char kName[] = ".COMMENTS";
-    std::memcpy(work + kEaTextOffset, comment.data(), comment.size());
-    ULONG length = static_cast<ULONG>(comment.size());
-    if (APIRET rc = buildMultiValue(work, feaValueOffset(sizeof kName - 1), &length)) return rc;
-    return setPathEA(path, kName, work, length);
-}
-
 void reportWriteFailure(HWND hwndMain, bool subject, PCSZ path, APIRET rc) {
     const std::string text = std::string("Unable to write the imported ") + (subject ? "subject" : "comment") +
                              " to " + path + ": " + eaErrorText(rc) + "!";
@@ -96,11 +79,11 @@ ULONG placeImportedText(HWND hwndMain, AppData *app, const ImportedText &importe
     }
     ULONG result = 1;
     if (work) {
-        CHAR path[2 * kTextSize];
-        const char *separator = imported.dir[0] && imported.dir[std::strlen(imported.dir) - 1] == '\\' ? "" : "\\";
-        std::snprintf(path, sizeof path, "%s%s%s", imported.dir, separator, imported.name);
-        const APIRET rc = subject ? writeSubject(path, text, work) : writeComment(path, text, work);
-        if (rc) reportWriteFailure(hwndMain, subject, path, rc);
+        const std::string path = fullNameIn(imported.dir, imported.name);
+        const ULONG length = static_cast<ULONG>(text.size());
+        const APIRET rc = subject ? writeSubjectText(path.c_str(), text.c_str(), length, work)
+                                  : writeCommentsText(path.c_str(), text.c_str(), length, work);
+        if (rc) reportWriteFailure(hwndMain, subject, path.c_str(), rc);
         result = rc == NO_ERROR;
         queldoFree(work);
     }

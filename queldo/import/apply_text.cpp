@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "import/import_target.h"
+#include "shell/mask_match.h"
 
 ImportFile shownImportFile(const AppData *app) { return {app->shown.curPath.dir, app->shown.curPath.name}; }
 
 bool isImportableName(PCSZ name) {
-    return name[0] && name[0] != '\\' && !std::strpbrk(name, "*?") && std::strcmp(name, ".") != 0 &&
+    return name[0] && name[0] != '\\' && !hasWildcards(name) && std::strcmp(name, ".") != 0 &&
            std::strcmp(name, "..") != 0;
 }
 

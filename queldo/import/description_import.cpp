@@ -9,6 +9,7 @@
 #include "import/import_run.h"
 #include "import/output_file.h"
 #include "res/resource_ids.h"
+#include "shell/current_folder.h"
 #include "shell/messages.h"
 
 namespace {
@@ -31,9 +32,7 @@ bool readDescriptionFile(const AppData *app, std::string &data) {
 // name, which differs from its name here when it holds characters that
 // are mapped (a "*", a ":", ...) or is no UTF-8.
 std::string describedName(const ImportFile &file) {
-    std::string path = file.dir;
-    if (path.empty() || path.back() != '\\') path += '\\';
-    path += file.name;
+    const std::string path = fullNameIn(file.dir, file.name);
     CHAR host[4 * kTextSize];
     if (DosQueryHostPath(path.c_str(), host, sizeof host) != NO_ERROR) return file.name;
     const char *slash = std::strrchr(host, '/');

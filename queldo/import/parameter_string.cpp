@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "shell/current_folder.h"
+
 namespace {
 
 bool isUnsafe(unsigned char c) { return c == '"' || c < 0x20 || c == 0x7F; }
@@ -17,12 +19,6 @@ bool insertValue(std::string &line, const std::string &value) {
     line += value;
     if (quote) line += '"';
     return true;
-}
-
-std::string fullName(const ParameterValues &values) {
-    std::string full = values.folder;
-    if (full.empty() || full.back() != '\\') full += '\\';
-    return full + values.name;
 }
 
 }  // namespace
@@ -40,7 +36,7 @@ Expansion expandParameters(PCSZ parameters, const ParameterValues &values, CHAR 
         switch (code) {
         case '%': line += '%'; break;
         case 'd': safe = insertValue(line, values.workFolder); break;
-        case 'f': safe = insertValue(line, fullName(values)); break;
+        case 'f': safe = insertValue(line, fullNameIn(values.folder, values.name)); break;
         case 'i': safe = insertValue(line, values.importName); break;
         case 'p': safe = insertValue(line, values.folder); break;
         default: return Expansion::InvalidCode;  // the end of the string included

@@ -14,3 +14,9 @@ BOOL queryCurrentFolder(PCHAR dir, PCHAR name) {
     if (name) std::strcpy(name, "\\");
     return whole;
 }
+
+std::string fullNameIn(PCSZ folder, PCSZ name) {
+    std::string full = folder;
+    if (full.empty() || full.back() != '\\') full += '\\';
+    return full + name;
+}
