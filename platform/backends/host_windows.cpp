@@ -55,18 +55,16 @@ SDL_Point HostWindows::screenOfDesktop(int32_t x, int32_t y) const {
 }
 
 bool HostWindows::toDesktop(Uint32 windowId, int x, int y, POINTL &at) const {
-    for (const auto &[hwnd, host] : hosts_)
-        if (SDL_GetWindowID(host.window) == windowId) {
-            at = POINTL{host.place.left + x, host.place.top - 1 - y};
-            return true;
-        }
-    return false;
+    const auto found = hosts_.find(windowOf(windowId));
+    if (found == hosts_.end()) return false;
+    at = POINTL{found->second.place.left + x, found->second.place.top - 1 - y};
+    return true;
 }
 
-HostWindows::Host *HostWindows::hostOf(Uint32 windowId) {
-    for (auto &[hwnd, host] : hosts_)
-        if (SDL_GetWindowID(host.window) == windowId) return &host;
-    return nullptr;
+HWND HostWindows::windowOf(Uint32 windowId) const {
+    for (const auto &[hwnd, host] : hosts_)
+        if (SDL_GetWindowID(host.window) == windowId) return hwnd;
+    return 0;
 }
 
 void HostWindows::create(HWND hwnd, Host &host) {
@@ -169,18 +167,18 @@ void HostWindows::reconcile() {
 }
 
 void HostWindows::upload(Host &host, const Surface &surface, const Region &damage) {
-    SDL_Surface *target = SDL_GetWindowSurface(host.window);
-    if (!target) return;
     const Rect area = host.place;
     std::vector<Rect> parts;
     if (host.uploadWhole) {
         parts.push_back(area);
-        host.uploadWhole = false;
     } else {
         for (const Rect &r : damage.rects())
             if (Rect part = r.intersected(area); !part.empty()) parts.push_back(part);
     }
     if (parts.empty()) return;
+    SDL_Surface *target = SDL_GetWindowSurface(host.window);
+    if (!target) return;
+    host.uploadWhole = false;
     std::vector<SDL_Rect> updated;
     SDL_LockSurface(target);
     for (Rect r : parts) {
@@ -214,11 +212,10 @@ void HostWindows::present(const Surface &surface, const Region &damage) {
 }
 
 void HostWindows::windowEvent(const SDL_WindowEvent &event) {
-    Host *host = hostOf(event.windowID);
-    if (!host) return;
-    HWND hwnd = 0;
-    for (auto &[h, candidate] : hosts_)
-        if (&candidate == host) hwnd = h;
+    const auto found = hosts_.find(windowOf(event.windowID));
+    if (found == hosts_.end()) return;
+    const HWND hwnd = found->first;
+    Host *host = &found->second;
     switch (event.event) {
         case SDL_WINDOWEVENT_MOVED: {
             // A move of the host's own (its window manager, a key) moves

@@ -52,7 +52,7 @@ private:
     };
 
     void reconcile();
-    Host *hostOf(Uint32 windowId);
+    HWND windowOf(Uint32 windowId) const;  // the PM window a host window shows; 0 for none
     void create(HWND hwnd, Host &host);
     void place(Host &host, const Rect &rect);
     void upload(Host &host, const Surface &surface, const Region &damage);
