@@ -7,8 +7,7 @@ namespace {
 FindSettings &blockOf(const PageState &state) { return *static_cast<FindSettings *>(state.block); }
 
 void applyRules(HWND page) {
-    const BOOL on = isChecked(page, ID_FIND_ENABLED);
-    for (USHORT id : {ID_PROGRAM_LABEL, ID_PROGRAM, ID_PARAMETERS_LABEL, ID_PARAMETERS}) enableItem(page, id, on);
+    enableWhileChecked(page, ID_FIND_ENABLED, {ID_PROGRAM_LABEL, ID_PROGRAM, ID_PARAMETERS_LABEL, ID_PARAMETERS});
 }
 
 void show(HWND page, BOOL enabled, PCSZ program, PCSZ parameters) {

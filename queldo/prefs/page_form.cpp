@@ -42,6 +42,11 @@ void setChecked(HWND page, USHORT id, BOOL checked) {
 
 void enableItem(HWND page, USHORT id, BOOL enabled) { WinEnableWindow(WinWindowFromID(page, id), enabled); }
 
+void enableWhileChecked(HWND page, USHORT box, std::initializer_list<USHORT> governed) {
+    const BOOL on = isChecked(page, box);
+    for (USHORT id : governed) enableItem(page, id, on);
+}
+
 BOOL hasText(HWND page, USHORT id) { return WinQueryDlgItemTextLength(page, id) > 0; }
 
 void readText(HWND page, USHORT id, CHAR (&text)[kTextSize]) { WinQueryDlgItemText(page, id, sizeof text, text); }

@@ -28,6 +28,8 @@ BOOL isChecked(HWND page, USHORT id);
 // A radio button checked becomes the only checked one of its group.
 void setChecked(HWND page, USHORT id, BOOL checked);
 void enableItem(HWND page, USHORT id, BOOL enabled);
+// The controls `governed` enabled exactly while check box `box` is checked.
+void enableWhileChecked(HWND page, USHORT box, std::initializer_list<USHORT> governed);
 BOOL hasText(HWND page, USHORT id);
 // Reads a text of at most 255 characters into a setting.
 void readText(HWND page, USHORT id, CHAR (&text)[kTextSize]);

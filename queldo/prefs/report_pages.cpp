@@ -8,9 +8,8 @@ namespace {
 ReportSettings &blockOf(const PageState &state) { return *static_cast<ReportSettings *>(state.block); }
 
 void applyReportRules(HWND page) {
-    const BOOL on = isChecked(page, ID_AUTO_REPORT);
-    for (USHORT id : {ID_AUTO_REPORT_ONLY_DIR, ID_REPORT_SHOW, ID_REPORT_HIDE, ID_REPORT_SHOW_ONLY})
-        enableItem(page, id, on);
+    enableWhileChecked(page, ID_AUTO_REPORT,
+                       {ID_AUTO_REPORT_ONLY_DIR, ID_REPORT_SHOW, ID_REPORT_HIDE, ID_REPORT_SHOW_ONLY});
 }
 
 void showReport(HWND page, BOOL autoReport, BOOL onlyDir, LONG view, LONG mode) {
@@ -41,10 +40,8 @@ void readReport(HWND page, const PageState &state) {
 }
 
 void applyFormatRules(HWND page) {
-    const BOOL format = isChecked(page, ID_REPORT_FORMAT);
-    for (USHORT id : {ID_PROGRAM_LABEL, ID_PROGRAM, ID_PARAMETERS_LABEL, ID_PARAMETERS}) enableItem(page, id, format);
-    const BOOL save = isChecked(page, ID_REPORT_AUTO_SAVE);
-    for (USHORT id : {ID_REPORT_SAVE_LABEL, ID_REPORT_SAVE_FILE}) enableItem(page, id, save);
+    enableWhileChecked(page, ID_REPORT_FORMAT, {ID_PROGRAM_LABEL, ID_PROGRAM, ID_PARAMETERS_LABEL, ID_PARAMETERS});
+    enableWhileChecked(page, ID_REPORT_AUTO_SAVE, {ID_REPORT_SAVE_LABEL, ID_REPORT_SAVE_FILE});
 }
 
 void showFormat(HWND page, BOOL format, PCSZ program, PCSZ parameters, BOOL autoSave, PCSZ saveFile) {

@@ -11,8 +11,8 @@ constexpr LONG kEnter = 5;        // Enter or a double click opens
 SelectionSettings &blockOf(const PageState &state) { return *static_cast<SelectionSettings *>(state.block); }
 
 void applyRules(HWND page) {
-    enableItem(page, ID_SELECT_ALL_FILES, isChecked(page, ID_EXTENDED_SEL));
-    enableItem(page, ID_BROWSE_ONLY_DIR, isChecked(page, ID_SHOW_FILE_SEL));
+    enableWhileChecked(page, ID_EXTENDED_SEL, {ID_SELECT_ALL_FILES});
+    enableWhileChecked(page, ID_SHOW_FILE_SEL, {ID_BROWSE_ONLY_DIR});
 }
 
 void show(HWND page, BOOL extendedSel, BOOL selectAllFiles, BOOL singleClick, BOOL showFileSel, BOOL browseOnlyDir) {

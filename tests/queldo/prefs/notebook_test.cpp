@@ -6,30 +6,14 @@
 #include <sys/xattr.h>
 
 #include "queldo/browse/main_lists.h"
+#include "queldo/prefs/notebook_run.h"
 #include "shell/heap.h"
 
 using namespace queldotest;
 
 namespace {
 
-class Notebook : public ProgramRun {
-protected:
-    SIZEL desktopSize() const override { return {1024, 768}; }
-    // A run with the notebook open during `steps`; closed and the program
-    // exited after them.
-    std::vector<std::string> withNotebook(std::vector<User::Step> steps) {
-        std::vector<User::Step> all{[] { command(CMD_GENERAL_PREFERENCES); }};
-        all.insert(all.end(), steps.begin(), steps.end());
-        all.push_back([] {
-            if (HWND notebook = notebookWindow()) WinSendMsg(notebook, WM_CLOSE, 0, 0);
-        });
-        all.push_back([] { press(VK_F4, true); });
-        User user(all);
-        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
-        return user.messages();
-    }
-    static HWND notebookWindow() { return topLevelWindow(DLG_PREFERENCES); }
-};
+class Notebook : public NotebookRun {};
 
 HWND pageOf(USHORT dialog) {
     static const std::map<USHORT, ULONG> kOrder = {{DLG_PAGE_GENERAL, 0}, {DLG_PAGE_SELECTION, 1},

@@ -6,6 +6,7 @@
 
 #include "prefs/unarc_editor.h"
 #include "queldo/browse/main_lists.h"
+#include "queldo/prefs/notebook_run.h"
 #include "shell/heap.h"
 #include "shell/unarc_data.h"
 
@@ -39,20 +40,8 @@ void fillFields(const char *mask, const char *file = "file_id.diz", const char *
 
 void pressButton(USHORT button) { WinSendMsg(unarchiverPage(), WM_COMMAND, MPFROMSHORT(button), 0); }
 
-class UnarchiverPage : public ProgramRun {
+class UnarchiverPage : public NotebookRun {
 protected:
-    SIZEL desktopSize() const override { return {1024, 768}; }
-    std::vector<std::string> withPage(std::vector<User::Step> steps) {
-        std::vector<User::Step> all{[] { command(CMD_GENERAL_PREFERENCES); }};
-        all.insert(all.end(), steps.begin(), steps.end());
-        all.push_back([] {
-            if (HWND notebook = topLevelWindow(DLG_PREFERENCES)) WinSendMsg(notebook, WM_CLOSE, 0, 0);
-        });
-        all.push_back([] { press(VK_F4, true); });
-        User user(all);
-        EXPECT_EQ(run({"-pD:\\my.ini"}), 0);
-        return user.messages();
-    }
     // The database the profile holds after the run.
     std::vector<UnarcEntryTexts> storedDatabase() {
         const std::string block = storedBytes("imp", "unarc");
@@ -73,7 +62,7 @@ TEST_F(UnarchiverPage, ChoosingAnEntryFillsItsFieldsAndItsMaskCannotBeAddedAgain
     writeProfile({{"gen", "nologo", "1"}});
     std::vector<std::string> fields;
     bool addAfterChoice = true, addForUpperCase = true, addForNew = false, removeAfterChoice = false;
-    withPage({[] { choose(0); },
+    withNotebook({[] { choose(0); },
               [&] {
                   fields = {text(ID_ARCHIVE_MASK), text(ID_FILE_TO_IMPORT), text(ID_PROGRAM), text(ID_PARAMETERS)};
                   addAfterChoice = isEnabled(ID_ARCHIVE_ADD);
@@ -94,7 +83,7 @@ TEST_F(UnarchiverPage, EditsKeepTheMasksInOrderAndTheCloseStoresThem) {
     writeProfile({{"gen", "nologo", "1"}});
     std::vector<std::string> afterAdds, afterRename;
     std::string refusal;
-    const auto messages = withPage({[] { fillFields("*.ARJ", "FILE_ID.DIZ", "unarj", "e %f %i"); },
+    const auto messages = withNotebook({[] { fillFields("*.ARJ", "FILE_ID.DIZ", "unarj", "e %f %i"); },
                                     [] { pressButton(ID_ARCHIVE_ADD); },  // before *.zip: a < z without case
                                     [] { fillFields("*.lzh"); }, [] { pressButton(ID_ARCHIVE_ADD); },
                                     [] { fillFields("*.zoo"); }, [] { pressButton(ID_ARCHIVE_ADD); },
@@ -115,7 +104,7 @@ TEST_F(UnarchiverPage, EditsKeepTheMasksInOrderAndTheCloseStoresThem) {
 TEST_F(UnarchiverPage, RemovingTheOnlyEntryLeavesTheEndSlotAndAddingWorksFromThere) {
     writeProfile({{"gen", "nologo", "1"}});
     ULONG emptySize = 0;
-    withPage({[] { choose(0); }, [] { pressButton(ID_ARCHIVE_REMOVE); },
+    withNotebook({[] { choose(0); }, [] { pressButton(ID_ARCHIVE_REMOVE); },
               [&] {
                   emptySize = appDataOf(mainWindow())->prefs.unarchiver.size;
                   EXPECT_TRUE(masks().empty());
@@ -129,7 +118,7 @@ TEST_F(UnarchiverPage, RemovingTheOnlyEntryLeavesTheEndSlotAndAddingWorksFromThe
 TEST_F(UnarchiverPage, UndoReturnsToTheOpeningDatabaseAndDefaultIsStoredWhole) {
     writeProfile({{"gen", "nologo", "1"}});
     std::vector<std::string> afterUndo;
-    withPage({[] { fillFields("*.arj"); }, [] { pressButton(ID_ARCHIVE_ADD); }, [] { choose(1); },
+    withNotebook({[] { fillFields("*.arj"); }, [] { pressButton(ID_ARCHIVE_ADD); }, [] { choose(1); },
               [] { pressButton(ID_ARCHIVE_REMOVE); }, [] { choose(0); }, [] { fillFields("*.arj", "x", "y", "z"); },
               [] { pressButton(ID_ARCHIVE_UPDATE); }, [] { pressButton(ID_PAGE_UNDO); }, [&] { afterUndo = masks(); },
               [] { pressButton(ID_PAGE_DEFAULT); },
@@ -143,7 +132,7 @@ TEST_F(UnarchiverPage, FailedAllocationsKeepTheDatabase) {
     writeProfile({{"gen", "nologo", "1"}});
     std::vector<std::string> afterFailedAdd;
     std::string maskAfterFailure = "?";
-    const auto messages = withPage({[] { fillFields("*.arj"); },
+    const auto messages = withNotebook({[] { fillFields("*.arj"); },
                                     [&] {
                                         queldoFailAllocationsFrom(1);
                                         pressButton(ID_ARCHIVE_ADD);
