@@ -156,15 +156,12 @@ void layoutIfNoSizingDid(HWND hwndMain, AppData *app) {
 }
 
 // The title bar stays where it was: the window grows or shrinks at its
-// bottom, and a window that would reach over the desktop's top edge moves
-// down so that its title bar stays in reach.
+// bottom, stays in reach, and grows no further down than the desktop's
+// bottom edge.
 void setWindowSize(HWND hwndMain, LONG cx, LONG cy) {
     SWP now;
     WinQueryWindowPos(hwndMain, &now);
-    const LONG desktopTop = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    LONG y = now.y + now.cy - cy;
-    if (y + cy > desktopTop) y = desktopTop - cy;
-    if (y < 0) y = 0;
+    const LONG y = std::max<LONG>(0, yInReach(now.y + now.cy - cy, cy));
     WinSetWindowPos(hwndMain, 0, now.x, y, cx, cy, SWP_SIZE | SWP_MOVE);
 }
 
@@ -243,6 +240,11 @@ void startDrag(HWND hwndMain, AppData *app, LONG x) {
 }
 
 }  // namespace
+
+LONG yInReach(LONG y, LONG cy) {
+    const LONG highest = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - cy;
+    return y > highest ? std::max<LONG>(highest, 0) : y;
+}
 
 void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFont) {
     if (setFont) {

@@ -7,6 +7,11 @@
 
 // Makes general->fontName the window's font when setFont is set, then
 // measures the font into general and rescales the window by it.
+// The bottom edge that keeps a window cy high with its title bar on the
+// desktop: y itself, unless the window would reach over the top edge; a
+// window taller than the desktop stands on its bottom edge.
+LONG yInReach(LONG y, LONG cy);
+
 void applyFont(HWND hwndMain, AppData *app, GeneralSettings *general, BOOL setFont);
 
 // WM_PRESPARAMCHANGED: a font dropped on the window from outside becomes

@@ -1,6 +1,5 @@
 #include "mainwin/main_dialog.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "attrs/extended_attrs.h"
@@ -122,9 +121,8 @@ void initMainWindow(HWND hwnd, AppData *app) {
     // A place stored on a larger screen could put the title bar out of reach.
     SWP shape;
     WinQueryWindowPos(hwnd, &shape);
-    const LONG highest = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - shape.cy;
-    const LONG y = settings.swpMain.y > highest ? std::max<LONG>(highest, 0) : settings.swpMain.y;
-    WinSetWindowPos(hwnd, HWND_TOP, settings.swpMain.x, y, 0, 0, SWP_MOVE | SWP_SHOW);
+    WinSetWindowPos(hwnd, HWND_TOP, settings.swpMain.x, yInReach(settings.swpMain.y, shape.cy), 0, 0,
+                    SWP_MOVE | SWP_SHOW);
 
     if (!app->shown.curPath.name[0]) chooseStartFolder(app);
     app->isHPFS = isHpfsDrive(app->shown.curPath.dir[0]);
