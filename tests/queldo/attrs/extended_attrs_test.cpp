@@ -13,6 +13,7 @@
 
 #include "attrs/extended_attrs.h"
 #include "attrs/file_status.h"
+#include "attrs/imported_text.h"
 #include "attrs/multiple_save.h"
 #include "browse/path_services.h"
 #include "controls/enhanced_classes.h"
@@ -647,6 +648,36 @@ TEST_F(FieldsOnTmpfs, EveryValueAnOs2ProgramCanStoreLoads) {
     choose("other.txt");
     EXPECT_EQ(loadFileEAs(dlg, &app), 0);
     EXPECT_FALSE(readOnly(dlg, ID_COMMENT));
+}
+
+// An import meets a value another tool wrote too large to read (.COMMENTS)
+// and one too long to edit (.SUBJECT): it says so and leaves both, on the
+// disk and in the field; a field that was read takes the import.
+TEST_F(FieldsOnTmpfs, AnImportLeavesAValueThatCouldNotBeRead) {
+    if (!rootIsOn(root, kTmpfsMagic)) GTEST_SKIP() << "/dev/shm is no tmpfs here";
+    const Bytes huge = ascii(std::string(40000, 'h')), tooLarge(65536, 'x');
+    store(".SUBJECT", huge);
+    ASSERT_EQ(setxattr(host("file.txt").c_str(), "user..COMMENTS", tooLarge.data(), tooLarge.size(), 0), 0);
+    loadFileEAs(dlg, &app);
+    std::strcpy(app.shown.curPath.dir, "D:\\");
+    queldotest::MessageBoxes boxes;
+    for (ImportTarget target : {ImportTarget::Subject, ImportTarget::Comment}) {
+        const ImportedText imported{app.shown.curPath.dir, app.shown.curPath.name, "new", 3, target, TRUE};
+        EXPECT_EQ(placeImportedText(dlg, &app, imported), 0u);
+    }
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>(2, "The stored value could not be read: the import leaves it as it is!"));
+    EXPECT_EQ(stored(".SUBJECT"), huge);
+    EXPECT_EQ(stored(".COMMENTS"), tooLarge);
+    EXPECT_EQ(WinQueryDlgItemTextLength(dlg, ID_SUBJECT), 32767);
+    EXPECT_EQ(mle(ID_COMMENT), "");
+
+    store(".SUBJECT", ascii("short"));
+    loadFileEAs(dlg, &app);
+    const ImportedText imported{app.shown.curPath.dir, app.shown.curPath.name, "new", 3, ImportTarget::Subject, TRUE};
+    EXPECT_EQ(placeImportedText(dlg, &app, imported), 1u);
+    EXPECT_EQ(stored(".SUBJECT"), ascii("new"));
+    EXPECT_EQ(subject(), "new");
 }
 
 // A subject longer than the entry field can hold shows cut, read-only, and
