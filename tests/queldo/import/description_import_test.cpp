@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
     for (const char *name : {"a.txt", "b.txt", "c.txt", "\xC3\x84rger.txt", "readme.txt", "last.txt", "long name.txt",
-                             "we*rd.txt"})
+                             "we*rd.txt", "a\\b.txt", "10:30?.txt"})
         writeFile(std::string("arc/") + name, "x");
     writeFile("arc/DESCRIPT.ION",
               "\"long name.txt\" a quoted long name\r\n"
@@ -45,6 +45,8 @@ TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
               "readme.txt   \r\n"
               "readme.txt a later line\r\n"
               "we*rd.txt A name mapped here\r\n"
+              "a\\b.txt A backslash in the name\r\n"
+              "10:30?.txt A colon and a question mark\r\n"
               "last.txt no line end");
     profile({});
     importAll();
@@ -56,6 +58,8 @@ TEST_F(DescriptionImport, ARunFindsEveryFilesLineAsAnotherToolWroteIt) {
     EXPECT_EQ(comments("arc/last.txt"), "no line end");
     EXPECT_EQ(comments("arc/long name.txt"), "(none)");
     EXPECT_EQ(comments("arc/we*rd.txt"), "A name mapped here");
+    EXPECT_EQ(comments("arc/a\\b.txt"), "A backslash in the name");
+    EXPECT_EQ(comments("arc/10:30?.txt"), "A colon and a question mark");
     EXPECT_EQ(comments("arc/DESCRIPT.ION"), "(none)");
 }
 
